@@ -1,0 +1,112 @@
+#include "core/fmc.h"
+
+#include "navdata/gps_module_link.h"
+
+namespace corvela {
+
+namespace {
+constexpr const char* kNoStationIdent = "---";
+}  // namespace
+
+FMC::FMC() {
+  gpsLink = std::make_unique<GpsModuleLink>();
+  nav1Ident.Set(kNoStationIdent);
+  nav2Ident.Set(kNoStationIdent);
+  adf1Ident.Set(kNoStationIdent);
+  adf2Ident.Set(kNoStationIdent);
+  PublishPresence(true);
+}
+
+FMC::~FMC() {
+  PublishPresence(false);
+  gpsLink.reset();
+}
+
+void FMC::AllocateLines() {
+  dataLines = std::make_unique<ScreenLine[]>(lineCount);
+  labelLines = std::make_unique<ScreenLine[]>(lineCount);
+}
+
+const char* FMC::GetTitle() {
+  return title.c_str();
+}
+const char* FMC::GetScratchpad() {
+  return scratchpad.c_str();
+}
+const char* FMC::GetMessage() {
+  return message.c_str();
+}
+const char* FMC::GetDataLineText(int index) {
+  return dataLines[index].text.c_str();
+}
+const char* FMC::GetLabelLineText(int index) {
+  return labelLines[index].text.c_str();
+}
+Color FMC::GetDataLineDisplayColor(int index) {
+  return dataLines[index].displayColor;
+}
+Color FMC::GetDataLineColor(int index) {
+  return dataLines[index].color;
+}
+Color FMC::GetLabelLineDisplayColor(int index) {
+  return labelLines[index].displayColor;
+}
+Color FMC::GetLabelLineColor(int index) {
+  return labelLines[index].color;
+}
+Color FMC::GetTitleDisplayColor() {
+  return titleDisplayColor;
+}
+Color FMC::GetScratchpadDisplayColor() {
+  return scratchpadDisplayColor;
+}
+Color FMC::GetMessageDisplayColor() {
+  return messageDisplayColor;
+}
+bool FMC::IsClearStateOn() {
+  return deleteArmed;
+}
+bool FMC::IsKeyboardMode() {
+  return keyboardMode;
+}
+
+void FMC::ClearDataLines() {
+  for (std::uint32_t i = 0; i < lineCount; ++i) {
+    dataLines[i].text.Clear();
+    dataLines[i].color = kGreen;
+  }
+}
+
+void FMC::ClearLabelLines() {
+  for (std::uint32_t i = 0; i < lineCount; ++i) {
+    labelLines[i].text.Clear();
+    labelLines[i].color = kGreen;
+  }
+}
+
+void FMC::ClearScreen() {
+  ClearDataLines();
+  ClearLabelLines();
+}
+
+void FMC::SetData(Row row, const char* text, Color color) {
+  ScreenLine& line = dataLines[LineIndex(row)];
+  line.text.Set(text);
+  line.color = color;
+}
+
+void FMC::SetData(Row row, const char* text) {
+  dataLines[LineIndex(row)].text.Set(text);
+}
+
+void FMC::SetLabel(Row row, const char* text, Color color) {
+  ScreenLine& line = labelLines[LineIndex(row)];
+  line.text.Set(text);
+  line.color = color;
+}
+
+void FMC::SetLabel(Row row, const char* text) {
+  labelLines[LineIndex(row)].text.Set(text);
+}
+
+}  // namespace corvela

@@ -1,0 +1,185 @@
+// The flight management computer: the whole state of one FMC and the operations that the gauge,
+// the keyboard hook and the update cycle call. AirbusFMC and BoeingFMC derive from it and supply
+// the pages.
+//
+// Fields and virtual operations stand in a fixed order. Operations are defined in the folder of
+// the subsystem that owns them (core/, navdata/, flightplan/, pages/).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/colors.h"
+#include "core/fixed_text.h"
+#include "core/records.h"
+#include "core/screen_line.h"
+
+namespace corvela {
+
+class GpsModuleLink;
+
+using HookHandle = void*;
+
+class FMC {
+ public:
+  // Called when a GPS answer arrives: the record is an AirportRecord for airport lookups and a
+  // NavaidRecord otherwise.
+  using CompletionHandler = void (FMC::*)(const void* record);
+
+  virtual ~FMC();
+  FMC(const FMC&) = delete;
+  FMC& operator=(const FMC&) = delete;
+
+  // The debug log: printf-style into a 768-character buffer, sent to the debugger output while
+  // enabled. Enabled at load; gauges disable it when they connect.
+  static void Log(const char* format, ...) CORVELA_PRINTF_FORMAT(1, 2);
+  static void SetLogEnabled(bool enabled);
+  static bool IsLogEnabled();
+
+  virtual void Update();
+  virtual void AdjustBrightness(float delta);
+  virtual const char* GetTitle();
+  virtual const char* GetScratchpad();
+  virtual const char* GetMessage();
+  virtual const char* GetDataLineText(int index);
+  virtual const char* GetLabelLineText(int index);
+  virtual Color GetDataLineDisplayColor(int index);
+  virtual Color GetDataLineColor(int index);
+  virtual Color GetLabelLineDisplayColor(int index);
+  virtual Color GetLabelLineColor(int index);
+  virtual Color GetTitleDisplayColor();
+  virtual Color GetScratchpadDisplayColor();
+  virtual Color GetMessageDisplayColor();
+  virtual Color ScaleColor(Color color);
+  virtual bool IsActiveLegLineShown() = 0;
+  virtual void AppendScratchpadChar(char c);
+  virtual void OnLineSelectKey(int index) = 0;
+  virtual void OnClearKey() = 0;
+  virtual bool IsClearStateOn();
+  virtual void ToggleKeyboardMode();
+  virtual bool IsKeyboardMode();
+  virtual void PublishPresence(bool on);
+  virtual void StartIcaoSearch(const char* ident, const char* kinds);
+  virtual void SearchIdent(const char* ident, const char* kinds, std::int32_t purpose);
+  virtual void DispatchSearchResult(std::uint32_t purpose, const char* icao);
+  virtual void FromAirportEntry();
+  virtual void FromAirportCheck();
+  virtual void ToAirportEntry();
+  virtual void ToAirportDetails();
+  virtual bool IsAircraftNear(Position position);
+  virtual void CreateRouteFromAirports();
+  virtual void RefreshRadioIdents();
+  virtual bool ExportFlightPlan();
+  virtual void OpenRouteEntryDetail(std::int32_t index);
+  virtual void ToggleIlsAutoTune();
+  virtual void UpdateIlsAutoTune();
+  virtual void PublishDepartureRunway(const RunwayEnd& end);
+  virtual void PublishArrivalRunway(const RunwayEnd& end);
+  virtual void ClearPublishedRunways();
+  virtual void ReadPublishedRunways();
+  virtual void ApplyBrightness();
+  virtual void DrawPage() = 0;
+  virtual void RefreshRouteCache();
+  virtual void ClearDataLines();
+  virtual void ClearLabelLines();
+  virtual void ClearScreen();
+  virtual void InsertWaypointEntry(std::uint32_t index);
+  virtual void InsertLatLonWaypoint(Position position);
+  virtual void InsertWaypointByIcao(const char* icao);
+  virtual void RequestBearingDistancePlace(const char* icao);
+  virtual void InsertBearingDistanceWaypoint(const char* placeIcao, Position placePosition);
+  virtual void StartDirectToEntry();
+  virtual void DirectToRouteWaypoint(std::uint32_t index);
+  virtual void DrawDataPage();
+  virtual void DrawNavaidInfoPage();
+  virtual void DrawAirportInfoPage();
+  virtual void DrawAirportRunwaysPage();
+  virtual void DrawAirportFrequenciesPage();
+  virtual void DataPageCommand(std::uint32_t line);
+  virtual void OnAirportInfoPageKey(int index);
+  // Three signed 64-bit fixed-point numbers: latitude, longitude, altitude.
+  virtual void ConvertPackedPosition(const std::int64_t packed[3], double* latitude,
+                                     double* longitude, double* altitudeFeet);
+
+  // Page writing helpers: a page reads like its table.
+  void SetData(Row row, const char* text, Color color);
+  void SetData(Row row, const char* text);
+  void SetLabel(Row row, const char* text, Color color);
+  void SetLabel(Row row, const char* text);
+  ScreenLine& DataLine(int index) { return dataLines[index]; }
+  ScreenLine& LabelLine(int index) { return labelLines[index]; }
+
+  bool keyboardMode = false;
+  HookHandle keyboardHook = nullptr;
+  std::unique_ptr<GpsModuleLink> gpsLink;
+  std::int32_t activity = 0;
+  std::int32_t searchPurpose = 0;
+  AirportRecord departureAirport;
+  AirportRecord arrivalAirport;
+  AirportRecord lookedUpAirport;
+  NavaidRecord lookedUpNavaid;
+  FixedText<10> departureRunway;
+  FixedText<10> arrivalRunway;
+  std::uint32_t routeListMinimum = 0;
+  std::uint32_t detailListFirst = 0;
+  std::uint32_t multiplesFirst = 0;
+  IdentMatch identMatches[kMaxIdentMatches];
+  std::uint32_t matchCount = 0;
+  std::uint32_t matchBeingResolved = 0;
+  std::int32_t insertionIndex = 0;
+  std::int32_t pbdBearing = 0;
+  float pbdDistance = 0;
+  std::uint32_t detailRouteEntry = 0;
+  FixedText<10> nav1Ident;
+  FixedText<10> nav2Ident;
+  FixedText<10> adf1Ident;
+  FixedText<10> adf2Ident;
+  bool arrivalEntryFollows = false;
+  FixedText<10> turnPointName;
+  FixedText<50> title;
+  FixedText<50> scratchpad;
+  FixedText<50> message;
+  FixedText<2> fieldSeparator;
+  float brightness = 1.0f;
+  Color titleColor = 0;
+  Color titleDisplayColor = 0;
+  Color scratchpadColor = 0;
+  Color scratchpadDisplayColor = 0;
+  Color messageColor = 0;
+  Color messageDisplayColor = 0;
+  std::unique_ptr<ScreenLine[]> dataLines;
+  std::unique_ptr<ScreenLine[]> labelLines;
+  std::unique_ptr<RouteWaypoint[]> waypoints;
+  std::uint32_t waypointCount = 0;
+  std::uint32_t capacity = 0;
+  std::uint32_t lineCount = kLineCount;
+  std::int32_t currentPage = 9;
+  std::int32_t previousPage = 0;
+  bool planActive = false;
+  double lastRefreshTime = 0;
+  FixedText<10> fromIdent;
+  FixedText<10> toIdent;
+  FixedText<10> lastDepartureIdent;
+  FixedText<10> lastArrivalIdent;
+  std::int32_t cruiseAltitude = 33000;  // feet
+  std::int32_t costIndex = 50;
+  std::int32_t transitionAltitude = 18000;  // feet
+  FixedText<50> flightNumber;
+  float activeWaypointDistance = 0;  // nautical miles
+  float remainingDistance = 0;       // nautical miles
+  float ilsFrequency = 0;            // MHz
+  std::int32_t ilsCourse = -1;       // degrees, -1 when none
+  bool ilsTuned = false;
+  bool ilsArmed = false;
+  bool deleteArmed = false;
+  CompletionHandler completionHandler = nullptr;
+
+ protected:
+  // The look's constructor runs this first, then fills in what the look sets.
+  FMC();
+
+  // Gives the look its line arrays: data and label lines, lineCount of each.
+  void AllocateLines();
+};
+
+}  // namespace corvela

@@ -1,0 +1,30 @@
+// The Airbus MCDU look: white labels over green data, the MENU page first.
+#pragma once
+
+#include <cstdint>
+
+#include "core/fmc.h"
+
+namespace corvela {
+
+class AirbusFMC : public FMC {
+ public:
+  AirbusFMC();
+  ~AirbusFMC() override;
+
+  bool IsActiveLegLineShown() override;
+  void OnLineSelectKey(int index) override;
+  void OnClearKey() override;
+  void DrawPage() override;
+  void ClearLabelLines() override;
+
+  virtual void DrawInitPage();
+  virtual void DrawFlightPlanPage();
+  virtual void DrawDirectToPage();
+  virtual void DrawMultiplesPage();
+  virtual void DrawWaypointDetailPage();
+
+  std::uint32_t routeListFirst = 0;  // first route entry shown on F-PLN and DIR TO
+};
+
+}  // namespace corvela

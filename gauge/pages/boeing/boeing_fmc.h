@@ -1,0 +1,61 @@
+// The Boeing 737 CDU look: light green lines, centre lines, page families with a page number.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/fmc.h"
+
+namespace corvela {
+
+class BoeingFMC : public FMC {
+ public:
+  BoeingFMC();
+  ~BoeingFMC() override;
+
+  bool IsActiveLegLineShown() override;
+  void OnLineSelectKey(int index) override;
+  void OnClearKey() override;
+  void DrawPage() override;
+  void ClearDataLines() override;
+  void ClearLabelLines() override;
+  void ClearScreen() override;
+
+  virtual void OnDeleteKey();
+  virtual void OnInitRefKey();
+  virtual void OnMenuKey();
+  virtual void OnRouteKey();
+  virtual void OnLegsKey();
+  virtual void OnPrevPageKey();
+  virtual void OnNextPageKey();
+  virtual void OnDepArrKey();
+  virtual void OnProgressKey();
+  virtual void DrawInitRefIndexPage();
+  virtual void DrawIdentPage();
+  virtual void DrawPosInitPage();
+  virtual void DrawRoutePage();
+  virtual void DrawPerfInitPage();
+  virtual void DrawLegsPage();
+  virtual void DrawProgressPage();
+  virtual void DrawSelectWaypointPage();
+  virtual void DrawDepArrIndexPage();
+  virtual void DrawDepArrPage();
+  virtual void OnRoutePageKey(int index);
+  virtual void OnSelectWaypointKey(int index);
+  virtual void OnPerfInitKey(int index);
+  virtual void OnLegsPageKey(int index);
+  virtual void OnDepArrPageKey(int index);
+
+  // Shown in the middle of data row i, in the display colour of data line i.
+  const char* GetCentreLineText(int index) const { return centreLines[index].text.c_str(); }
+  ScreenLine& CentreLine(int index) { return centreLines[index]; }
+
+  std::unique_ptr<ScreenLine[]> centreLines;
+  std::uint32_t pageIndex = 0;
+  std::uint32_t pageCount = 0;
+  std::int32_t savedPage = 0;
+  std::uint32_t savedPageIndex = 0;
+  std::uint32_t pendingCopyIndex = 0;
+};
+
+}  // namespace corvela

@@ -1,0 +1,82 @@
+// The stand-in simulator's side of the gauge API: token and named variables, key events,
+// calculator expressions, aircraft variables, panel window visibility and the GPS module. One
+// host is current at a time, as in a simulator; its table is what ImportTable receives.
+//
+//   StandInHost host;                 // becomes the current host
+//   ImportTable.host = &host.table();
+//   host.aircraft().latitude = 47.45;
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gps/gps_module_emulation.h"
+#include "host/sim_host.h"
+#include "world/aircraft.h"
+#include "world/clock.h"
+
+namespace corvela::sim {
+
+struct KeyEvent {
+  std::uint32_t event;
+  std::uint32_t value;
+  bool operator==(const KeyEvent&) const = default;
+};
+
+class StandInHost {
+ public:
+  explicit StandInHost(double framesPerSecond = 18.0);
+  ~StandInHost();
+  StandInHost(const StandInHost&) = delete;
+  StandInHost& operator=(const StandInHost&) = delete;
+
+  // The host whose table the module is calling; null when none.
+  static StandInHost* Current();
+
+  corvela::SimHost& table() { return table_; }
+  Clock& clock() { return clock_; }
+  Aircraft& aircraft() { return aircraft_; }
+  GpsModuleEmulation& gps() { return gps_; }
+
+  double magneticVariationDegrees = 0;
+
+  // Named panel variables, as other gauges of the aircraft see them.
+  std::int32_t RegisterNamedVariable(const std::string& name);
+  bool HasNamedVariable(const std::string& name) const;
+  double NamedVariable(const std::string& name) const;
+  double NamedVariable(std::int32_t id) const;
+  void SetNamedVariable(std::int32_t id, double value);
+
+  const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
+  void TriggerKeyEvent(std::uint32_t event, std::uint32_t value);
+
+  void SetPanelWindowVisible(std::int32_t windowIdent, bool visible);
+  bool IsPanelWindowVisible(std::int32_t windowIdent) const;
+
+  // Shared data that another gauge of the aircraft registered under a name; none by default.
+  void PublishSharedData(const std::string& name, void* record);
+  void* SharedData(const std::string& name) const;
+
+  void ReadTokenVariable(corvela::TokenVariable& variable) const;
+  // Text result of an expression, or null when the host does not know the expression.
+  const char* EvaluateTextExpression(const std::string& expression) const;
+  std::int32_t UnitsByName(const std::string& units) const;
+  std::int32_t AircraftVariableByName(const std::string& variable) const;
+  double ReadAircraftVariable(std::int32_t variable, std::int32_t units, std::int32_t index) const;
+
+ private:
+  corvela::SimHost table_{};
+  Clock clock_;
+  Aircraft aircraft_;
+  GpsModuleEmulation gps_;
+  std::vector<std::string> namedVariableNames_;
+  std::vector<double> namedVariableValues_;
+  std::vector<KeyEvent> keyEvents_;
+  std::map<std::int32_t, bool> windowVisible_;
+  std::map<std::string, void*> sharedData_;
+  StandInHost* previous_;
+};
+
+}  // namespace corvela::sim
