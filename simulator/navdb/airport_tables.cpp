@@ -1,0 +1,168 @@
+// airports.csv, runways.csv and frequencies.csv:
+//
+//   ident,name,latitude,longitude,elevation_m,country,source
+//   KSEA,SEATTLE-TACOMA INTL,47.449889,-122.311778,131.8,US,faa
+//
+//   airport,runway,end,latitude,longitude,elevation_m,true_heading_deg,length_m,width_m,
+//     ils_ident,ils_type,ils_frequency_hz,ils_course_mag_deg          (one line in the file)
+//   KSEA,16L-34R,16L,47.463795,-122.307750,131.8,180.34,3627.4,45.7,ISNQ,ILS,110300000,164.34
+//
+//   airport,type,name,frequency_hz
+//   KSEA,TWR,Seattle Tower,119900000
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "csv_file.h"
+#include "geodesy.h"
+#include "row_checks.h"
+#include "runway_geometry.h"
+#include "table_loaders.h"
+
+namespace corvela::navdb {
+
+namespace {
+
+namespace airport_column {
+enum : std::size_t { kIdent, kName, kLatitude, kLongitude, kElevation, kCountry, kSource };
+}
+namespace runway_column {
+enum : std::size_t {
+  kAirport,
+  kRunway,
+  kEnd,
+  kLatitude,
+  kLongitude,
+  kElevation,
+  kTrueHeading,
+  kLength,
+  kWidth,
+  kIlsIdent,
+  kIlsType,
+  kIlsFrequency,
+  kIlsCourse
+};
+}
+namespace frequency_column {
+enum : std::size_t { kAirport, kType, kName, kFrequency };
+}
+
+using AirportsByIdent = std::unordered_map<std::string, std::size_t>;
+
+std::vector<Airport> readAirports(const std::filesystem::path& folder, AirportsByIdent& byIdent) {
+  using namespace airport_column;
+  const CsvFile file(folder / kAirportsFile, {"ident", "name", "latitude", "longitude",
+                                              "elevation_m", "country", "source"});
+  std::vector<Airport> airports;
+  file.forEachRow([&](const CsvRow& row) {
+    Airport airport;
+    airport.ident = checkedIdent(row, kIdent);
+    airport.name = row.text(kName);
+    airport.position = checkedPosition(row, kLatitude, kLongitude);
+    airport.elevationMetres = row.number(kElevation);
+    airport.country = row.text(kCountry);
+    if (!byIdent.emplace(airport.ident, airports.size()).second) {
+      row.fail("airport " + airport.ident + " is listed twice");
+    }
+    airports.push_back(std::move(airport));
+  });
+  return airports;
+}
+
+Airport& airportOf(const CsvRow& row, std::size_t column, std::vector<Airport>& airports,
+                   const AirportsByIdent& byIdent) {
+  const auto found = byIdent.find(std::string(row.text(column)));
+  if (found == byIdent.end()) {
+    row.fail("airport " + std::string(row.text(column)) + " is not in " + kAirportsFile);
+  }
+  return airports[found->second];
+}
+
+std::optional<Localizer> localizerOf(const CsvRow& row) {
+  using namespace runway_column;
+  if (row.text(kIlsIdent).empty()) return std::nullopt;
+  Localizer localizer;
+  localizer.ident = checkedIdent(row, kIlsIdent);
+  localizer.label = row.text(kIlsType);
+  if (localizer.label.size() != 3) row.fail("ils_type must be three letters such as ILS");
+  localizer.frequencyHz = row.wholeNumber(kIlsFrequency);
+  localizer.courseMagneticDeg = row.optionalNumber(kIlsCourse);
+  return localizer;
+}
+
+// Adds one end to the airport's runway of that name, which the previous rows may have begun.
+void addRunwayEnd(const CsvRow& row, Airport& airport,
+                  std::vector<std::optional<double>>& headings) {
+  using namespace runway_column;
+  const std::string_view runwayName = row.text(kRunway);
+  const bool continues = !airport.runways.empty() &&
+                         airport.runways.back().designation == runwayName &&
+                         airport.runways.back().ends.size() < endCountOf(runwayName);
+  if (!continues) {
+    Runway runway;
+    runway.designation = runwayName;
+    runway.lengthMetres = row.number(kLength);
+    runway.widthMetres = row.optionalNumber(kWidth).value_or(0.0);
+    airport.runways.push_back(std::move(runway));
+  }
+  Runway& runway = airport.runways.back();
+  RunwayEnd end;
+  end.designation = row.text(kEnd);
+  if (!isEndOfRunway(end.designation, runway.designation, runway.ends.size())) {
+    row.fail("end " + end.designation + " is not the next end of runway " + runway.designation);
+  }
+  const auto latitude = row.optionalNumber(kLatitude);
+  const auto longitude = row.optionalNumber(kLongitude);
+  if (latitude.has_value() != longitude.has_value()) row.fail("half a threshold position");
+  if (latitude) {
+    end.threshold = checkedPosition(row, kLatitude, kLongitude);
+    end.thresholdKnown = true;
+  }
+  end.elevationMetres = row.optionalNumber(kElevation).value_or(airport.elevationMetres);
+  end.localizer = localizerOf(row);
+  headings.push_back(row.optionalNumber(kTrueHeading));
+  runway.ends.push_back(std::move(end));
+}
+
+void readRunways(const std::filesystem::path& folder, std::vector<Airport>& airports,
+                 const AirportsByIdent& byIdent, const MagneticModel& model) {
+  using namespace runway_column;
+  const CsvFile file(
+      folder / kRunwaysFile,
+      {"airport", "runway", "end", "latitude", "longitude", "elevation_m", "true_heading_deg",
+       "length_m", "width_m", "ils_ident", "ils_type", "ils_frequency_hz", "ils_course_mag_deg"});
+  // Headings as the file gives them, per airport and end, until the geometry is completed.
+  std::vector<std::vector<std::optional<double>>> headings(airports.size());
+  file.forEachRow([&](const CsvRow& row) {
+    Airport& airport = airportOf(row, kAirport, airports, byIdent);
+    addRunwayEnd(row, airport, headings[&airport - airports.data()]);
+  });
+  for (std::size_t a = 0; a < airports.size(); ++a) {
+    completeRunwayGeometry(airports[a], headings[a], model);
+  }
+}
+
+void readFrequencies(const std::filesystem::path& folder, std::vector<Airport>& airports,
+                     const AirportsByIdent& byIdent) {
+  using namespace frequency_column;
+  const CsvFile file(folder / kFrequenciesFile, {"airport", "type", "name", "frequency_hz"});
+  file.forEachRow([&](const CsvRow& row) {
+    Airport& airport = airportOf(row, kAirport, airports, byIdent);
+    airport.frequencies.push_back(
+        {std::string(row.text(kType)), std::string(row.text(kName)), row.wholeNumber(kFrequency)});
+  });
+}
+
+}  // namespace
+
+std::vector<Airport> loadAirports(const std::filesystem::path& folder, const MagneticModel& model) {
+  AirportsByIdent byIdent;
+  std::vector<Airport> airports = readAirports(folder, byIdent);
+  readRunways(folder, airports, byIdent, model);
+  readFrequencies(folder, airports, byIdent);
+  std::sort(airports.begin(), airports.end(),
+            [](const Airport& a, const Airport& b) { return a.ident < b.ident; });
+  return airports;
+}
+
+}  // namespace corvela::navdb

@@ -1,0 +1,56 @@
+// Reading the database's CSV files: a header line, then one record per line; fields may be
+// quoted ("a, b" and "say ""hi"""); no field spans lines. Every problem is a NavDataError that
+// names the file and the line.
+//
+//   ident,name,latitude
+//   KSEA,"Seattle, Tacoma",47.449889
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvela::navdb {
+
+class CsvRow {
+ public:
+  std::string_view text(std::size_t column) const { return fields_[column]; }
+  double number(std::size_t column) const;
+  std::optional<double> optionalNumber(std::size_t column) const;
+  std::uint32_t wholeNumber(std::size_t column) const;
+  std::optional<std::uint32_t> optionalWholeNumber(std::size_t column) const;
+
+  [[noreturn]] void fail(const std::string& problem) const;
+  std::size_t line() const { return line_; }
+
+ private:
+  friend class CsvFile;
+  const std::filesystem::path* file_ = nullptr;
+  const std::vector<std::string_view>* header_ = nullptr;
+  std::size_t line_ = 0;
+  std::vector<std::string> fields_;
+};
+
+class CsvFile {
+ public:
+  // Reads the whole file; throws when it is missing or its header is not `header`.
+  CsvFile(std::filesystem::path path, std::vector<std::string_view> header);
+
+  // Calls `handle` with each record in file order.
+  void forEachRow(const std::function<void(const CsvRow&)>& handle) const;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::vector<std::string_view> header_;
+  std::string content_;
+  std::size_t firstRecordOffset_ = 0;
+};
+
+}  // namespace corvela::navdb

@@ -1,0 +1,98 @@
+#include "ident_index.h"
+
+#include <algorithm>
+
+namespace corvela::navdb {
+
+namespace {
+
+constexpr std::array<FacilityKind, 4> kAllKinds = {FacilityKind::Airport, FacilityKind::Vor,
+                                                   FacilityKind::Ndb, FacilityKind::Waypoint};
+
+bool identThenKeyBefore(const IndexedFacility& a, const IndexedFacility& b) {
+  if (a.ident() != b.ident()) return a.ident() < b.ident();
+  return a.icaoKey() < b.icaoKey();
+}
+
+bool keyBefore(const IndexedFacility& a, const IndexedFacility& b) {
+  return a.icaoKey() < b.icaoKey();
+}
+
+}  // namespace
+
+std::size_t IdentIndex::slotOf(FacilityKind kind) {
+  switch (kind) {
+    case FacilityKind::Airport:
+      return 0;
+    case FacilityKind::Vor:
+      return 1;
+    case FacilityKind::Ndb:
+      return 2;
+    case FacilityKind::Waypoint:
+      return 3;
+  }
+  return 0;
+}
+
+void IdentIndex::add(const IndexedFacility& facility) {
+  tables_[slotOf(facility.kind)].push_back(facility);
+}
+
+void IdentIndex::sort() {
+  for (auto& table : tables_) std::sort(table.begin(), table.end(), identThenKeyBefore);
+}
+
+std::span<const IndexedFacility> IdentIndex::equalRange(FacilityKind kind,
+                                                        std::string_view ident) const {
+  const auto& table = tables_[slotOf(kind)];
+  const auto first = std::lower_bound(
+      table.begin(), table.end(), ident,
+      [](const IndexedFacility& f, std::string_view wanted) { return f.ident() < wanted; });
+  const auto last = std::upper_bound(
+      first, table.end(), ident,
+      [](std::string_view wanted, const IndexedFacility& f) { return wanted < f.ident(); });
+  return {first, last};
+}
+
+std::vector<IndexedFacility> IdentIndex::withIdent(std::string_view ident, KindSet kinds) const {
+  std::vector<IndexedFacility> found;
+  for (const FacilityKind kind : kAllKinds) {
+    if (!kinds.contains(kind)) continue;
+    const auto range = equalRange(kind, ident);
+    found.insert(found.end(), range.begin(), range.end());
+  }
+  std::sort(found.begin(), found.end(), keyBefore);
+  return found;
+}
+
+std::optional<IndexedFacility> IdentIndex::firstAfter(std::string_view ident, KindSet kinds) const {
+  std::optional<IndexedFacility> best;
+  for (const FacilityKind kind : kAllKinds) {
+    if (!kinds.contains(kind)) continue;
+    const auto& table = tables_[slotOf(kind)];
+    const auto next = std::upper_bound(
+        table.begin(), table.end(), ident,
+        [](std::string_view wanted, const IndexedFacility& f) { return wanted < f.ident(); });
+    if (next == table.end()) continue;
+    if (!best || next->ident() < best->ident() ||
+        (next->ident() == best->ident() && next->icaoKey() < best->icaoKey())) {
+      best = *next;
+    }
+  }
+  return best;
+}
+
+std::optional<IndexedFacility> IdentIndex::withKey(std::string_view key) const {
+  const auto parts = splitIcaoKey(key);
+  if (!parts) return std::nullopt;
+  const std::string padded = makeIcaoKey(parts->kind, parts->region, parts->ident);
+  std::string given(key);
+  given.resize(kIcaoKeyLength, ' ');
+  if (given != padded) return std::nullopt;
+  for (const auto& facility : equalRange(parts->kind, parts->ident)) {
+    if (facility.icaoKey() == padded) return facility;
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvela::navdb

@@ -1,0 +1,34 @@
+// Facilities by ident, one sorted table per kind (ident, then ICAO key, in byte order), so
+// that equality and "first ident after" are binary searches whatever kinds are combined.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "facility_ref.h"
+
+namespace corvela::navdb {
+
+class IdentIndex {
+ public:
+  void add(const IndexedFacility& facility);
+  void sort();
+
+  // Every facility of `kinds` with exactly this ident, in ICAO key order.
+  std::vector<IndexedFacility> withIdent(std::string_view ident, KindSet kinds) const;
+  // The facility of `kinds` whose ident sorts first after `ident` (lowest key on a tie).
+  std::optional<IndexedFacility> firstAfter(std::string_view ident, KindSet kinds) const;
+  // The facility with this key; the key may lack its trailing blanks.
+  std::optional<IndexedFacility> withKey(std::string_view key) const;
+
+ private:
+  static constexpr std::size_t kKinds = 4;
+  static std::size_t slotOf(FacilityKind kind);
+  std::span<const IndexedFacility> equalRange(FacilityKind kind, std::string_view ident) const;
+  std::array<std::vector<IndexedFacility>, kKinds> tables_;
+};
+
+}  // namespace corvela::navdb

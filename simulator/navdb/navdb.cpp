@@ -1,0 +1,138 @@
+#include "navdb.h"
+
+#include "table_loaders.h"
+
+namespace corvela::navdb {
+
+NavDatabase NavDatabase::load(const std::filesystem::path& folder) {
+  NavDatabase db;
+  db.magneticModel_ = MagneticModel::load(folder / kMagneticModelFile);
+  db.airports_ = loadAirports(folder, db.magneticModel_);
+  for (auto& navaid : loadNavaids(folder)) {
+    (navaid.kind == FacilityKind::Vor ? db.vors_ : db.ndbs_).push_back(std::move(navaid));
+  }
+  db.fixes_ = loadFixes(folder);
+  db.buildIdentIndex();
+  db.buildStationIndex();
+  return db;
+}
+
+std::filesystem::path NavDatabase::defaultFolder() {
+  return CORVELA_DEFAULT_NAVDATA_DIR;
+}
+
+void NavDatabase::buildIdentIndex() {
+  auto index = [](std::size_t i) { return static_cast<std::uint32_t>(i); };
+  for (std::size_t i = 0; i < airports_.size(); ++i) {
+    identIndex_.add(indexedFacility(FacilityKind::Airport, "", airports_[i].ident, index(i)));
+  }
+  for (const auto* list : {&vors_, &ndbs_}) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const Navaid& navaid = (*list)[i];
+      identIndex_.add(indexedFacility(navaid.kind, navaid.region, navaid.ident, index(i)));
+    }
+  }
+  for (std::size_t i = 0; i < fixes_.size(); ++i) {
+    identIndex_.add(
+        indexedFacility(FacilityKind::Waypoint, fixes_[i].region, fixes_[i].ident, index(i)));
+  }
+  identIndex_.sort();
+}
+
+void NavDatabase::buildStationIndex() {
+  std::vector<Station> stations;
+  auto addNavaids = [&](const std::vector<Navaid>& list, StationKind kind) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      stations.push_back({kind, list[i].ident, list[i].frequencyHz, list[i].position,
+                          static_cast<std::uint32_t>(i)});
+    }
+  };
+  addNavaids(vors_, StationKind::Vor);
+  addNavaids(ndbs_, StationKind::Ndb);
+  for (std::size_t a = 0; a < airports_.size(); ++a) {
+    for (const auto& runway : airports_[a].runways) {
+      for (const auto& end : runway.ends) {
+        if (!end.localizer) continue;
+        stations.push_back({StationKind::Localizer, end.localizer->ident,
+                            end.localizer->frequencyHz, end.localizer->antennaPosition,
+                            static_cast<std::uint32_t>(a)});
+      }
+    }
+  }
+  stationIndex_.build(std::move(stations));
+}
+
+std::optional<IndexedFacility> NavDatabase::findKey(std::string_view icaoKey) const {
+  return identIndex_.withKey(icaoKey);
+}
+
+namespace {
+
+template <typename Record>
+const Record* recordOf(const std::optional<IndexedFacility>& found, FacilityKind kind,
+                       const std::vector<Record>& list) {
+  return found && found->kind == kind ? &list[found->index] : nullptr;
+}
+
+}  // namespace
+
+const Airport* NavDatabase::airportByKey(std::string_view icaoKey) const {
+  return recordOf(findKey(icaoKey), FacilityKind::Airport, airports_);
+}
+
+const Navaid* NavDatabase::vorByKey(std::string_view icaoKey) const {
+  return recordOf(findKey(icaoKey), FacilityKind::Vor, vors_);
+}
+
+const Navaid* NavDatabase::ndbByKey(std::string_view icaoKey) const {
+  return recordOf(findKey(icaoKey), FacilityKind::Ndb, ndbs_);
+}
+
+const Fix* NavDatabase::fixByKey(std::string_view icaoKey) const {
+  return recordOf(findKey(icaoKey), FacilityKind::Waypoint, fixes_);
+}
+
+std::vector<IndexedFacility> NavDatabase::withIdent(std::string_view ident, KindSet kinds) const {
+  return identIndex_.withIdent(ident, kinds);
+}
+
+std::vector<IndexedFacility> NavDatabase::icaoSearch(std::string_view entered,
+                                                     KindSet kinds) const {
+  auto matches = identIndex_.withIdent(entered, kinds);
+  if (!matches.empty()) return matches;
+  if (auto next = identIndex_.firstAfter(entered, kinds)) return {*next};
+  return {};
+}
+
+Position NavDatabase::positionOf(const IndexedFacility& facility) const {
+  switch (facility.kind) {
+    case FacilityKind::Airport:
+      return airports_[facility.index].position;
+    case FacilityKind::Vor:
+      return vors_[facility.index].position;
+    case FacilityKind::Ndb:
+      return ndbs_[facility.index].position;
+    case FacilityKind::Waypoint:
+      return fixes_[facility.index].position;
+  }
+  return {};
+}
+
+std::vector<StationHit> NavDatabase::stationsWithin(
+    const Position& from, double rangeNm, std::optional<std::uint32_t> frequencyHz) const {
+  return stationIndex_.within(from, rangeNm, frequencyHz);
+}
+
+std::optional<StationHit> NavDatabase::nearestOnFrequency(const Position& from,
+                                                          std::uint32_t frequencyHz,
+                                                          double rangeNm) const {
+  const auto hits = stationIndex_.within(from, rangeNm, frequencyHz);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+double NavDatabase::magneticVariationDeg(const Position& position, double decimalYear) const {
+  return magneticModel_.declinationDeg(position, 0.0, decimalYear);
+}
+
+}  // namespace corvela::navdb

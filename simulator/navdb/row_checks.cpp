@@ -1,0 +1,36 @@
+#include "row_checks.h"
+
+#include <string>
+
+#include "icao_key.h"
+
+namespace corvela::navdb {
+
+std::string_view checkedIdent(const CsvRow& row, std::size_t column) {
+  const std::string_view ident = row.text(column);
+  if (ident.empty() || ident.size() > kMaxIdentLength ||
+      ident.find(' ') != std::string_view::npos) {
+    row.fail("ident \"" + std::string(ident) + "\" is not 1-5 characters without blanks");
+  }
+  return ident;
+}
+
+std::string_view checkedRegion(const CsvRow& row, std::size_t column) {
+  const std::string_view region = row.text(column);
+  if (region.size() > kIcaoRegionLength) {
+    row.fail("region \"" + std::string(region) + "\" is longer than two characters");
+  }
+  return region;
+}
+
+Position checkedPosition(const CsvRow& row, std::size_t latitudeColumn,
+                         std::size_t longitudeColumn) {
+  const Position position{row.number(latitudeColumn), row.number(longitudeColumn)};
+  if (position.latitudeDeg < -90.0 || position.latitudeDeg > 90.0 ||
+      position.longitudeDeg < -180.0 || position.longitudeDeg > 180.0) {
+    row.fail("position out of range");
+  }
+  return position;
+}
+
+}  // namespace corvela::navdb

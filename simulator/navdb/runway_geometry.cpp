@@ -1,0 +1,115 @@
+#include "runway_geometry.h"
+
+#include <array>
+#include <charconv>
+
+#include "geodesy.h"
+
+namespace corvela::navdb {
+
+namespace {
+
+constexpr double kDegreesPerRunwayNumber = 10.0;
+constexpr double kHalfTurnDeg = 180.0;
+
+struct CompassPoint {
+  std::string_view letters;
+  double headingDeg;
+};
+constexpr std::array<CompassPoint, 16> kCompassPoints = {{
+    {"N", 360.0},
+    {"NNE", 22.5},
+    {"NE", 45.0},
+    {"ENE", 67.5},
+    {"E", 90.0},
+    {"ESE", 112.5},
+    {"SE", 135.0},
+    {"SSE", 157.5},
+    {"S", 180.0},
+    {"SSW", 202.5},
+    {"SW", 225.0},
+    {"WSW", 247.5},
+    {"W", 270.0},
+    {"WNW", 292.5},
+    {"NW", 315.0},
+    {"NNW", 337.5},
+}};
+
+std::string_view pieceOf(std::string_view runway, std::size_t index) {
+  const std::size_t dash = runway.find('-');
+  if (index == 0) return runway.substr(0, dash);
+  return dash == std::string_view::npos ? std::string_view() : runway.substr(dash + 1);
+}
+
+void completeRunway(Runway& runway, const Airport& airport,
+                    const std::optional<double>* givenHeadingsDeg, const MagneticModel& model) {
+  auto& ends = runway.ends;
+  if (ends.size() == 2 && ends[0].thresholdKnown && ends[1].thresholdKnown) {
+    runway.centre = midpoint(ends[0].threshold, ends[1].threshold);
+  } else if (ends[0].thresholdKnown) {
+    runway.centre = ends[0].threshold;
+  } else if (ends.size() == 2 && ends[1].thresholdKnown) {
+    runway.centre = ends[1].threshold;
+  } else {
+    runway.centre = airport.position;
+  }
+  for (auto& end : ends) {
+    if (!end.thresholdKnown) end.threshold = runway.centre;
+  }
+
+  const double variationDeg = model.declinationDeg(airport.position, 0.0, model.epochYear());
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const std::size_t other = 1 - i;
+    std::optional<double> heading = givenHeadingsDeg[i];
+    if (!heading && ends.size() == 2 && givenHeadingsDeg[other]) {
+      heading = *givenHeadingsDeg[other] + kHalfTurnDeg;
+    }
+    if (!heading) {
+      if (const auto magnetic = designatedMagneticHeadingDeg(ends[i].designation)) {
+        heading = *magnetic + variationDeg;
+      }
+    }
+    ends[i].trueHeadingDeg = normalizedDeg(heading.value_or(0.0));
+  }
+
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    if (!ends[i].localizer) continue;
+    const bool farEndKnown = ends.size() == 2 && ends[1 - i].thresholdKnown;
+    ends[i].localizer->antennaPosition = farEndKnown ? ends[1 - i].threshold : runway.centre;
+  }
+}
+
+}  // namespace
+
+std::size_t endCountOf(std::string_view runway) {
+  return runway.find('-') == std::string_view::npos ? 1 : 2;
+}
+
+bool isEndOfRunway(std::string_view end, std::string_view runway, std::size_t endIndex) {
+  return endIndex < 2 && !end.empty() && pieceOf(runway, endIndex) == end;
+}
+
+std::optional<double> designatedMagneticHeadingDeg(std::string_view designation) {
+  int number = 0;
+  const auto [rest, error] =
+      std::from_chars(designation.data(), designation.data() + designation.size(), number);
+  if (error == std::errc() && number >= 1 && number <= 36) {
+    return number * kDegreesPerRunwayNumber;
+  }
+  for (const auto& point : kCompassPoints) {
+    if (point.letters == designation) return point.headingDeg;
+  }
+  return std::nullopt;
+}
+
+void completeRunwayGeometry(Airport& airport,
+                            const std::vector<std::optional<double>>& trueHeadingsDeg,
+                            const MagneticModel& model) {
+  std::size_t endIndex = 0;
+  for (auto& runway : airport.runways) {
+    completeRunway(runway, airport, trueHeadingsDeg.data() + endIndex, model);
+    endIndex += runway.ends.size();
+  }
+}
+
+}  // namespace corvela::navdb

@@ -1,0 +1,1 @@
+"""Builds the embedded navigation database of corvela-sim from public-domain sources."""
