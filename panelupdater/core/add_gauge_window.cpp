@@ -1,0 +1,67 @@
+#include <array>
+
+#include "messages.h"
+#include "panel_update.h"
+#include "text_compare.h"
+#include "text_format.h"
+
+namespace corvela::panelupdater {
+namespace {
+
+struct LookGauge {
+  int look;
+  const char* gaugeName;  // module name, "!", gauge name
+};
+
+constexpr std::array kLookGauges = {
+    LookGauge{kAirbusLook, "Corvela!Airbus MCDU"},
+    LookGauge{kBoeing737Look, "Corvela!B737 CDU"},
+};
+
+constexpr char kNoGaugeDefined[] = "Corvela!NoGaugeDefined";
+
+}  // namespace
+
+const char* GaugeNameOf(int look) {
+  for (const LookGauge& row : kLookGauges) {
+    if (row.look == look) return row.gaugeName;
+  }
+  return kNoGaugeDefined;
+}
+
+const AircraftEntry* FindAircraftEntry(const AircraftLibrary& library,
+                                       std::string_view manufacturer, std::string_view model,
+                                       std::string_view variation) {
+  for (int i = 0; i < library.entryCount; ++i) {
+    const AircraftEntry& entry = library.entries[i];
+    if (EqualsIgnoringCase(entry.model.view(), model) &&
+        EqualsIgnoringCase(entry.manufacturer.view(), manufacturer) &&
+        EqualsIgnoringCase(entry.variation.view(), variation)) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+int AddGaugeWindow(Platform& platform, const std::string& panelPath, std::string_view title,
+                   std::string* failure) {
+  int n = 0;
+  for (;; ++n) {
+    std::string key = FormatText("Window%02d", n);
+    std::string value = platform.ReadProfileString(panelPath, text::kWindowTitlesSection, key,
+                                                   text::kNotDefined, 99);
+    if (value == title) return kAlreadyUpdated;
+    if (value == text::kNotDefined) break;  // the first missing key is the free number
+  }
+  // A missing file also reads as having no Window00, so this test comes after the search.
+  if (!platform.FileExists(panelPath)) return kNoPanelFile;
+  std::string backupPath = panelPath.substr(0, panelPath.size() - 3) + "bak";
+  IoResult copied = platform.CopyFileReplacing(panelPath, backupPath);
+  if (!copied) {
+    if (failure != nullptr) *failure = copied.reason;
+    return kBackupFailed;
+  }
+  return n;
+}
+
+}  // namespace corvela::panelupdater

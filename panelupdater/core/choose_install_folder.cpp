@@ -1,0 +1,27 @@
+#include "messages.h"
+#include "text_format.h"
+#include "updater_dialog.h"
+
+namespace corvela::panelupdater {
+
+void UpdaterDialog::ChooseInstallFolder() {
+  const SimKindInfo* kind = installations_.kindInfo();
+  if (kind == nullptr) return;
+  std::optional<std::string> folder =
+      view_.BrowseForFolder(FormatText(text::kSelectFolderTitle, kind->name));
+  if (!folder || folder->empty()) return;
+  if (!FixedText<260>::Fits(*folder)) {
+    view_.ShowMessage(text::kFolderTooLong, text::kFolderErrorCaption, MessageIcon::kError);
+    return;
+  }
+  if (!platform_.FileExists(*folder + platform_.PathSeparator() + kind->programFile)) {
+    view_.ShowMessage(FormatText(text::kProgramFileMissing, kind->programFile),
+                      text::kFolderErrorCaption, MessageIcon::kError);
+    return;
+  }
+  view_.SetText(kLocationField, *folder);
+  installations_.SetInstallFolder(*folder);
+  StartLibraryScan(installations_.SelectSimKind(installations_.simKind()));
+}
+
+}  // namespace corvela::panelupdater

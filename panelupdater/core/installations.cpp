@@ -1,0 +1,56 @@
+#include "installations.h"
+
+#include "messages.h"
+
+namespace corvela::panelupdater {
+
+std::optional<std::string> Installations::GetSettingsFilePath() const {
+  std::optional<std::string> folder = platform_.AppDataFolder();
+  if (!folder) return std::nullopt;
+  return *folder + platform_.PathSeparator() + text::kSettingsFileName;
+}
+
+std::string Installations::GetInstallFolder() {
+  const SimKindInfo* kind = kindInfo();
+  if (kind == nullptr) return {};
+  if (std::optional<std::string> settings = GetSettingsFilePath()) {
+    std::string folder = platform_.ReadProfileString(*settings, text::kSettingsSection,
+                                                     kind->settingsKey, text::kNotDefined, 260);
+    if (folder != text::kNotDefined) {
+      currentFolder_.Set(folder);
+      return currentFolder_.str();
+    }
+  }
+  // Without an application-data folder the registry is still tried.
+  return ReadRegisteredFolder(*kind);
+}
+
+std::string Installations::ReadRegisteredFolder(const SimKindInfo& kind) {
+  std::optional<std::string> folder =
+      platform_.ReadMachineRegistryText(kind.registryKey, kind.registryValue);
+  // A value that does not fit the folder text fails, as the registry read into it would.
+  if (!folder || !FixedText<260>::Fits(*folder)) {
+    currentFolder_.Clear();
+    return {};
+  }
+  currentFolder_.Set(*folder);
+  return currentFolder_.str();
+}
+
+void Installations::SetInstallFolder(const std::string& folder) {
+  const SimKindInfo* kind = kindInfo();
+  std::optional<std::string> settings = GetSettingsFilePath();
+  if (kind == nullptr || !settings) return;
+  platform_.WriteProfileString(*settings, text::kSettingsSection, kind->settingsKey, folder);
+}
+
+std::string Installations::SelectSimKind(std::uint32_t kind) {
+  library_.simKind = kind;
+  if (std::optional<std::string> settings = GetSettingsFilePath()) {
+    platform_.WriteProfileString(*settings, text::kSettingsSection, text::kLastUsedKey,
+                                 LastUsedText(kind));
+  }
+  return kind != kNoSim ? GetInstallFolder() : std::string();
+}
+
+}  // namespace corvela::panelupdater

@@ -1,0 +1,10 @@
+#pragma once
+// printf-style formatting into a std::string of whatever length the result needs.
+
+#include <string>
+
+namespace corvela::panelupdater {
+
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace corvela::panelupdater

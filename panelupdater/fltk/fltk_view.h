@@ -1,0 +1,53 @@
+#pragma once
+// DialogView on the FLTK window, and the dialog program built from the two.
+//
+//   FltkView view;
+//   UpdaterDialog dialog(platform, view);
+//   view.Bind(dialog);
+//   dialog.OnInitDialog();
+//   view.window().show();
+//   Fl::run();
+
+#include <memory>
+
+#include "dialog_view.h"
+#include "fltk_window.h"
+#include "platform.h"
+
+namespace corvela::panelupdater {
+
+class UpdaterDialog;
+
+class FltkView final : public DialogView {
+ public:
+  FltkView();
+
+  // Sends the clicks and selection changes of the controls to dialog.
+  void Bind(UpdaterDialog& dialog);
+  UpdaterWindow& window() { return *window_; }
+
+  std::string GetText(int id) override;
+  void SetText(int id, std::string_view text) override;
+  void ClearItems(int id) override;
+  void AddItem(int id, std::string_view text) override;
+  int ItemCount(int id) override;
+  int GetSelection(int id) override;
+  void SetSelection(int id, int index) override;
+  std::string GetSelectedText(int id) override;
+  bool IsChecked(int id) override;
+  void Enable(int id, bool enabled) override;
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  std::optional<std::string> BrowseForFolder(std::string_view title) override;
+  void Post(std::function<void()> task) override;
+
+ private:
+  std::unique_ptr<UpdaterWindow> window_;
+};
+
+// Whether a display can be opened (FLTK exits the program when it cannot).
+bool DisplayAvailable();
+
+// Runs the dialog until it is closed; the program's exit code.
+int RunUpdaterDialog(Platform& platform);
+
+}  // namespace corvela::panelupdater

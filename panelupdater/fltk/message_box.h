@@ -1,0 +1,16 @@
+#pragma once
+// A modal message box with a caption, an optional icon and an OK button, as MessageBox shows one.
+
+#include <FL/Fl_Window.H>
+
+#include <string_view>
+
+#include "panel_update.h"
+
+namespace corvela::panelupdater {
+
+// Shows the box centred on owner and returns when it is closed.
+void ShowMessageBox(Fl_Window* owner, std::string_view text, std::string_view caption,
+                    MessageIcon icon);
+
+}  // namespace corvela::panelupdater
