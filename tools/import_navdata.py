@@ -76,7 +76,7 @@ def main(argv=None):
     args = parser.parse_args(argv)
     try:
         counts = build(args.raw, args.out)
-    except (OSError, ValueError) as error:
+    except (OSError, sources.SourceError) as error:
         print(f"import_navdata: {error}", file=sys.stderr)
         return 1
     print(counts.report())

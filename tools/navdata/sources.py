@@ -1,5 +1,6 @@
 """The raw source files, their provenance notes, and what is copied beside the database."""
 
+import contextlib
 import csv
 import gzip
 import hashlib
@@ -22,6 +23,18 @@ INPUTS = [OURAIRPORTS_AIRPORTS, OURAIRPORTS_RUNWAYS, OURAIRPORTS_FREQUENCIES,
           OURAIRPORTS_NAVAIDS, FAA_AIRPORTS, FAA_NAVAIDS, FAA_FIXES, MAGNETIC_MODEL]
 
 
+class SourceError(Exception):
+    """A raw file that cannot be read, with its name."""
+
+
+@contextlib.contextmanager
+def reading(path):
+    try:
+        yield
+    except (OSError, ValueError, EOFError, UnicodeDecodeError, csv.Error) as error:
+        raise SourceError(f"{path}: {error}") from error
+
+
 class RawFolder:
     def __init__(self, path):
         self.path = path
@@ -31,18 +44,19 @@ class RawFolder:
         return os.path.join(self.path, name)
 
     def read_json(self, name):
-        with open(self.file(name), "r", encoding="utf-8") as handle:
+        with reading(self.file(name)), open(self.file(name), "r", encoding="utf-8") as handle:
             return json.load(handle)
 
     def read_faa_records(self, name):
         """The records of one FAA NASR conversion; its cycle date is remembered for sources.csv."""
-        with gzip.open(self.file(name), "rt", encoding="utf-8") as handle:
+        with reading(self.file(name)), gzip.open(self.file(name), "rt", encoding="utf-8") as handle:
             document = json.load(handle)
         self._meta[name] = document.get("meta", {})
         return document.get("records", [])
 
     def read_csv(self, name):
-        with open(self.file(name), "r", encoding="utf-8", newline="") as handle:
+        with reading(self.file(name)), \
+                open(self.file(name), "r", encoding="utf-8", newline="") as handle:
             return list(csv.DictReader(handle))
 
     def provenance_files(self):

@@ -1,0 +1,103 @@
+// ICAO keys, lookups by key, and the ident search of the GPS module over several kinds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture_database.h"
+#include "navdb/navdb.h"
+
+namespace corvela::navdb {
+namespace {
+
+std::vector<std::string> keysOf(const std::vector<IndexedFacility>& found) {
+  std::vector<std::string> keys;
+  for (const auto& f : found) keys.emplace_back(f.icaoKey());
+  return keys;
+}
+
+TEST(IcaoKey, PlacesKindRegionAndIdent) {
+  EXPECT_EQ(makeIcaoKey(FacilityKind::Airport, "", "KSEA"), "A      KSEA ");
+  EXPECT_EQ(makeIcaoKey(FacilityKind::Vor, "K1", "SEA"), "VK1    SEA  ");
+  EXPECT_EQ(makeIcaoKey(FacilityKind::Waypoint, "K1", "ABCDE"), "WK1    ABCDE");
+  EXPECT_EQ(makeIcaoKey(FacilityKind::Ndb, "K", "AB"), "NK     AB   ");
+}
+
+TEST(IcaoKey, SplitsKeysAndRefusesOtherText) {
+  const auto parts = splitIcaoKey("VK1    SEA  ");
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(parts->kind, FacilityKind::Vor);
+  EXPECT_EQ(parts->region, "K1");
+  EXPECT_EQ(parts->ident, "SEA");
+  EXPECT_TRUE(splitIcaoKey("A      KSEA"));  // trailing blanks left off
+  for (const char* notAKey :
+       {"", "KSEA", "XK1    SEA  ", "VK1  X SEA  ", "VK1    S A  ", "A      ", "VK1    SEA   X"}) {
+    EXPECT_FALSE(splitIcaoKey(notAKey)) << '"' << notAKey << '"';
+  }
+}
+
+TEST(KindSet, ReadsTheSearchLetters) {
+  const auto kinds = KindSet::fromLetters("VW");
+  ASSERT_TRUE(kinds);
+  EXPECT_TRUE(kinds->contains(FacilityKind::Vor));
+  EXPECT_TRUE(kinds->contains(FacilityKind::Waypoint));
+  EXPECT_FALSE(kinds->contains(FacilityKind::Airport));
+  EXPECT_FALSE(KindSet::fromLetters("AX"));
+  EXPECT_TRUE(KindSet::fromLetters("")->empty());
+}
+
+class IdentSearch : public ::testing::Test {
+ protected:
+  testing::FixtureDatabase fixture_;
+  NavDatabase db_ = NavDatabase::load(fixture_.write());
+};
+
+TEST_F(IdentSearch, FindsEveryKindWithTheIdentInKeyOrder) {
+  EXPECT_EQ(
+      keysOf(db_.withIdent("ABC", KindSet::all())),
+      (std::vector<std::string>{"NK1    ABC  ", "VK1    ABC  ", "VK2    ABC  ", "WK1    ABC  "}));
+  EXPECT_EQ(keysOf(db_.withIdent("ABC", *KindSet::fromLetters("V"))),
+            (std::vector<std::string>{"VK1    ABC  ", "VK2    ABC  "}));
+  EXPECT_TRUE(db_.withIdent("ABC", *KindSet::fromLetters("A")).empty());
+}
+
+TEST_F(IdentSearch, FindsByKeyOnlyTheExactKey) {
+  const auto found = db_.findKey("VK2    ABC  ");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(db_.vors()[found->index].name, "ABC SOUTH");
+  EXPECT_EQ(db_.positionOf(*found).latitudeDeg, 46.0);
+  EXPECT_FALSE(db_.findKey("VK3    ABC  "));             // wrong region
+  EXPECT_FALSE(db_.findKey("A    K1KAAA "));             // region on an airport
+  EXPECT_FALSE(db_.findKey("W      ABC  "));             // fix without its region
+  EXPECT_EQ(db_.airportByKey("VK1    SEA  "), nullptr);  // a VOR key is not an airport
+  EXPECT_NE(db_.vorByKey("VK1    SEA"), nullptr);
+}
+
+struct SearchCase {
+  const char* entered;
+  const char* kinds;
+  std::vector<std::string> expectedKeys;
+};
+
+class IcaoSearchCases : public IdentSearch, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(IcaoSearchCases, EqualIdentsElseTheFirstThatSortsAfter) {
+  const SearchCase& c = GetParam();
+  EXPECT_EQ(keysOf(db_.icaoSearch(c.entered, *KindSet::fromLetters(c.kinds))), c.expectedKeys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GpsModuleSearch, IcaoSearchCases,
+    ::testing::Values(
+        SearchCase{"SEA", "AVNW", {"VK1    SEA  "}},
+        SearchCase{"ABC", "NW", {"NK1    ABC  ", "WK1    ABC  "}},
+        // No equal ident: the next one in byte order, of the requested kinds only.
+        SearchCase{"ABCD", "AVNW", {"WK1    ABCDE"}}, SearchCase{"SE", "V", {"VK1    SEA  "}},
+        SearchCase{"SEAA", "AVNW", {"WK1    SEAAA"}}, SearchCase{"K", "AVNW", {"A      KAAA "}},
+        SearchCase{"KAAB", "A", {"A      KBBB "}}, SearchCase{"0", "N", {"NK1    ABC  "}},
+        SearchCase{"ZZZ", "V", {"VPH    ZZZ  "}},
+        // Nothing sorts after it.
+        SearchCase{"ZZZZ", "AVNW", {}}, SearchCase{"KBBC", "A", {}}, SearchCase{"ABC", "", {}}));
+
+}  // namespace
+}  // namespace corvela::navdb
