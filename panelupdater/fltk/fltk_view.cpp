@@ -24,12 +24,13 @@ FltkView::FltkView() : window_(std::make_unique<UpdaterWindow>()) {}
 
 void FltkView::Bind(UpdaterDialog& dialog) {
   for (int id : {kChangeButton, kManufacturerList, kModelList, kAddButton}) {
+    bindings_.push_back(std::make_unique<Binding>(Binding{&dialog, id}));
     window_->Control(id)->callback(
-        [](Fl_Widget* widget, void* data) {
-          static_cast<UpdaterDialog*>(data)->OnCommand(static_cast<int>(widget->argument()));
+        [](Fl_Widget*, void* data) {
+          auto* binding = static_cast<Binding*>(data);
+          binding->dialog->OnCommand(binding->id);
         },
-        &dialog);
-    window_->Control(id)->argument(id);
+        bindings_.back().get());
   }
   window_->Control(kCloseButton)->callback([](Fl_Widget* button, void*) {
     button->window()->hide();

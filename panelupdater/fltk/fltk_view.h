@@ -9,6 +9,7 @@
 //   Fl::run();
 
 #include <memory>
+#include <vector>
 
 #include "dialog_view.h"
 #include "fltk_window.h"
@@ -41,7 +42,14 @@ class FltkView final : public DialogView {
   void Post(std::function<void()> task) override;
 
  private:
+  // What a control's callback needs: FLTK keeps one user-data word per widget.
+  struct Binding {
+    UpdaterDialog* dialog;
+    int id;
+  };
+
   std::unique_ptr<UpdaterWindow> window_;
+  std::vector<std::unique_ptr<Binding>> bindings_;
 };
 
 // Whether a display can be opened (FLTK exits the program when it cannot).
