@@ -1,0 +1,44 @@
+// Corvela_PanelUpdater on Windows: the dialog, or the command line when arguments are given
+// (its output goes to the console the program was started from).
+#include <commctrl.h>
+#include <ole2.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "command_line.h"
+#include "platform.h"
+#include "updater_dialog.h"
+#include "win32_view.h"
+
+namespace {
+
+void UseParentConsole() {
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  using namespace corvela::panelupdater;
+  std::unique_ptr<Platform> platform = MakeSystemPlatform();
+  if (__argc > 1) {
+    UseParentConsole();
+    return RunCommandLine(__argc, __argv, *platform, std::cout, std::cerr);
+  }
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  OleInitialize(nullptr);  // the folder-browse dialog of the new style needs it
+  {
+    Win32View view(instance);
+    UpdaterDialog dialog(*platform, view);
+    view.SetDialog(&dialog);
+    view.Run();
+  }
+  OleUninitialize();
+  return 0;
+}
