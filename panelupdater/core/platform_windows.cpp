@@ -1,9 +1,10 @@
 // The updater's platform on Windows: the shell folder and registry calls, the private-profile
 // functions, file search and copy. Writes go to a temporary file in the same folder that then
 // replaces the target, so a crash or a full disk never leaves a truncated file.
+#include <windows.h>
+// After windows.h, which they need.
 #include <shlobj.h>
 #include <shlwapi.h>
-#include <windows.h>
 
 #include <fstream>
 #include <sstream>

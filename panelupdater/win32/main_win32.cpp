@@ -1,8 +1,9 @@
 // Corvela_PanelUpdater on Windows: the dialog, or the command line when arguments are given
 // (its output goes to the console the program was started from).
+#include <windows.h>
+// After windows.h, which they need.
 #include <commctrl.h>
 #include <ole2.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
