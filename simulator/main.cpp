@@ -1,27 +1,69 @@
-// corvela-sim: the stand-in simulator. For now it runs headless: it creates the FMC of a look,
-// runs a few frames and prints the screen.
+// corvela-sim: the stand-in simulator. It loads the gauge module file as a simulator does and
+// shows its gauges headless from a script, or prints the screen after some frames.
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 
 #include "frontends/screen_text.h"
+#include "frontends/script.h"
+#include "host/gauge_module.h"
 #include "session.h"
 
-int main(int argc, char** argv) {
-  using corvela::sim::Look;
-  CLI::App app{"corvela-sim: the Corvela FMC in a stand-in flight simulator"};
-  Look look = Look::kAirbus;
+namespace {
+
+using corvela::sim::GaugeModule;
+using corvela::sim::Look;
+using corvela::sim::Session;
+
+struct Options {
+  std::string look = "airbus";
+  std::string module = CORVELA_MODULE_PATH;
+  std::string script;
   int frames = 18;
-  app.add_option("--look", look, "Gauge look")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, Look>{{"airbus", Look::kAirbus}, {"boeing", Look::kBoeing}},
-          CLI::ignore_case));
-  app.add_option("--frames", frames, "Frames to run before printing the screen")
+};
+
+int RunScript(Session& session, const Options& options, Look look) {
+  corvela::sim::ScriptRunner runner(session, std::cout, std::cerr, look);
+  if (options.script == "-") return runner.Run(std::cin, "<stdin>");
+  std::ifstream file(options.script);
+  if (!file) {
+    std::cerr << "corvela-sim: cannot open script " << options.script << "\n";
+    return corvela::sim::ScriptRunner::kBadLine;
+  }
+  return runner.Run(file, options.script);
+}
+
+int RunHeadless(Session& session, const Options& options, Look look, bool both) {
+  session.OpenWindow(look);
+  if (both) session.OpenWindow(Look::kBoeing);
+  session.RunFrames(options.frames);
+  for (const auto& window : session.windows()) {
+    std::cout << corvela::sim::FormatScreenText(session.ReadScreen(window.number));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"corvela-sim: the Corvela FMC in a stand-in flight simulator"};
+  Options options;
+  app.add_option("--look", options.look, "Gauge of the first window: airbus, boeing or both")
+      ->check(CLI::IsMember({"airbus", "boeing", "both"}, CLI::ignore_case));
+  app.add_option("--module", options.module, "Gauge module to load")->capture_default_str();
+  app.add_option("--script", options.script, "Run a command file headless (- for standard input)");
+  app.add_option("--frames", options.frames, "Frames to run before printing the screen")
       ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
 
-  corvela::sim::Session session;
-  session.CreateFmc(look);
-  session.RunFrames(frames);
-  std::cout << corvela::sim::FormatScreenText(session.ReadScreen());
-  return 0;
+  bool both = options.look == "both";
+  Look look = options.look == "boeing" ? Look::kBoeing : Look::kAirbus;
+  try {
+    Session session({}, GaugeModule::Open(options.module));
+    if (!options.script.empty()) return RunScript(session, options, look);
+    return RunHeadless(session, options, look, both);
+  } catch (const std::exception& error) {
+    std::cerr << "corvela-sim: " << error.what() << "\n";
+    return 2;
+  }
 }

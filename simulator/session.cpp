@@ -2,53 +2,85 @@
 
 #include <cmath>
 
-#include "core/bottom_line.h"
 #include "core/fmc.h"
-#include "host/import_table.h"
+#include "host/key_caps.h"
 #include "host/module_desktop.h"
-#include "pages/airbus/airbus_fmc.h"
-#include "pages/boeing/boeing_fmc.h"
 
 namespace corvela::sim {
 
 namespace {
 
-// The bottom-line text of each look's CLR state.
-const char* ClearText(Look look) {
-  return look == Look::kAirbus ? "CLR" : "DELETE";
+ScreenText Read(const corvela::StringElement* element) {
+  if (element == nullptr) return {};
+  return {element->text, element->foreground, 0};
+}
+
+bool IsHidden(const corvela::StringElement* element) {
+  return (element->element.imageFlags & corvela::kElementHidden) != 0;
 }
 
 }  // namespace
 
-Session::Session(SessionOptions options) : host_(options.framesPerSecond) {
-  ModuleLogLines().clear();
-  AttachDesktopServices();
-  ImportTable.host = &host_.table();
+std::string_view GaugeName(Look look) {
+  return look == Look::kAirbus ? kAirbusGaugeName : kBoeingGaugeName;
+}
+
+Session::Session(SessionOptions options, GaugeModule module)
+    : host_(options.framesPerSecond), module_(std::move(module)) {
+  if (module_.exports().resetState != nullptr) module_.exports().resetState();
+  module_.Attach(host_.table(), ModuleDesktopServices());
+  Gauge(Look::kAirbus);
+  Gauge(Look::kBoeing);
 }
 
 Session::~Session() {
-  DestroyFmc();
-  ImportTable.host = nullptr;
+  panel_.CloseAll();
+  module_.Detach();
 }
 
-void Session::CreateFmc(Look look) {
-  DestroyFmc();
-  look_ = look;
-  if (look == Look::kAirbus) {
-    fmc_ = std::make_unique<corvela::AirbusFMC>();
-  } else {
-    fmc_ = std::make_unique<corvela::BoeingFMC>();
+corvela::GaugeHeader* Session::Gauge(Look look) const {
+  corvela::GaugeHeader* gauge = module_.FindGauge(GaugeName(look));
+  if (gauge == nullptr) {
+    throw ModuleError("gauge module " + module_.name() + " has no gauge \"" +
+                      std::string(GaugeName(look)) + "\"");
   }
+  return gauge;
 }
 
-void Session::DestroyFmc() {
-  fmc_.reset();
+int Session::OpenWindow(Look look) {
+  return panel_.Open(Gauge(look));
+}
+
+void Session::CloseWindow(int window) {
+  if (!panel_.Close(window)) throw SessionError("no window " + std::to_string(window));
+}
+
+void Session::CloseAllWindows() {
+  panel_.CloseAll();
+}
+
+const PanelWindow& Session::Window(int window) const {
+  const PanelWindow* found = panel_.Window(window);
+  if (found == nullptr) throw SessionError("no window " + std::to_string(window));
+  return *found;
+}
+
+Look Session::LookOf(int window) const {
+  return Window(window).gauge->name == kBoeingGaugeName ? Look::kBoeing : Look::kAirbus;
+}
+
+void Session::SetFmcWindowVisible(bool visible) {
+  host_.SetPanelWindowVisible(corvela::kFmcWindowIdent, visible);
+}
+
+bool Session::IsFmcWindowVisible() const {
+  return host_.IsPanelWindowVisible(corvela::kFmcWindowIdent);
 }
 
 void Session::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     host_.clock().AdvanceFrame();
-    if (fmc_) fmc_->Update();
+    panel_.Frame();
   }
 }
 
@@ -61,30 +93,90 @@ void Session::SetAircraftPosition(double latitude, double longitude) {
   host_.aircraft().longitude = longitude;
 }
 
-const std::vector<std::string>& Session::LogLines() const {
-  return ModuleLogLines();
+const MouseTarget& Session::TargetByTooltip(int window, std::string_view tooltip) const {
+  const MouseMap& map = *Window(window).mouseMap;
+  std::string name(tooltip);
+  corvela::MouseCursor halfCursor = corvela::kCursorNone;
+  if (name == "Brightness -" || name == "Brightness +") {
+    halfCursor = name.back() == '-' ? corvela::kCursorDownArrow : corvela::kCursorUpArrow;
+    name = "Brightness";
+  }
+  for (const MouseTarget* target : map.FindByTooltip(name)) {
+    if (halfCursor == corvela::kCursorNone || target->cursor == halfCursor) return *target;
+  }
+  throw SessionError("no mouse area \"" + std::string(tooltip) + "\" on window " +
+                     std::to_string(window));
 }
 
-Screen Session::ReadScreen() const {
-  Screen screen;
-  if (!fmc_) return screen;
-  corvela::FMC& fmc = *fmc_;
-  screen.title = {fmc.GetTitle(), fmc.titleColor, fmc.GetTitleDisplayColor()};
-  for (int i = 0; i < 12; ++i) {
-    screen.data[i] = {fmc.GetDataLineText(i), fmc.GetDataLineColor(i),
-                      fmc.GetDataLineDisplayColor(i)};
-    screen.labels[i] = {fmc.GetLabelLineText(i), fmc.GetLabelLineColor(i),
-                        fmc.GetLabelLineDisplayColor(i)};
+void Session::Click(int window, std::string_view tooltip) {
+  ClickAt(window, TargetByTooltip(window, tooltip).box.Centre());
+}
+
+void Session::ClickAt(int window, corvela::PixelPoint point) {
+  Window(window).mouseMap->Click(point);
+}
+
+void Session::PressKeyCap(int window, std::string_view cap) {
+  std::vector<const MouseTarget*> keyboards = Window(window).mouseMap->FindByTooltip("Keyboard");
+  std::optional<corvela::PixelPoint> point;
+  if (keyboards.size() == 2) {
+    point = KeyCapPoint(KeyCapsOf(LookOf(window) == Look::kBoeing), cap, keyboards[0]->box,
+                        keyboards[1]->box);
   }
-  corvela::BottomLine bottom = corvela::ComposeBottomLine(fmc, ClearText(look_));
-  screen.bottom = {bottom.text, 0, bottom.displayColor};
-  if (auto* boeing = dynamic_cast<corvela::BoeingFMC*>(&fmc)) {
-    for (int i = 0; i < corvela::kCentreLineCount; ++i) {
-      screen.centre.push_back({boeing->GetCentreLineText(i), boeing->CentreLine(i).color,
-                               fmc.GetDataLineDisplayColor(i)});
+  if (!point) {
+    throw SessionError("the " + std::string(GaugeName(LookOf(window))) + " has no key \"" +
+                       std::string(cap) + "\"");
+  }
+  ClickAt(window, *point);
+}
+
+void Session::Type(int window, std::string_view text) {
+  for (char c : text) PressKeyCap(window, std::string_view(&c, 1));
+}
+
+bool Session::PressKey(std::uint32_t virtualKey) {
+  bool taken = host_.keyboardHooks().Deliver(virtualKey, corvela::kKeyDownMessage);
+  host_.keyboardHooks().Deliver(virtualKey, corvela::kKeyUpMessage);
+  if (!taken) keysReachingSimulator_.push_back(virtualKey);
+  return taken;
+}
+
+Screen Session::ReadScreen(int window) {
+  corvela::GaugeHeader* gauge = Window(window).gauge;
+  panel_.RunElementTree(gauge);
+  GaugeRoles roles = RolesOf(*gauge);
+  Screen screen;
+  screen.boeing = roles.boeing;
+  screen.title = Read(roles.title);
+  screen.bottom = Read(roles.bottom);
+  screen.keyboard = std::string_view(roles.keyboard->text) == "K";
+  for (int i = 0; i < 12; ++i) {
+    screen.data[i] = Read(roles.data[i]);
+    screen.labels[i] = Read(roles.labels[i]);
+  }
+  if (roles.boeing) {
+    for (const corvela::StringElement* line : roles.centre) screen.centre.push_back(Read(line));
+    screen.pageNumber = roles.pageNumber->text;
+    screen.highlight = !IsHidden(roles.highlightedLine);
+    if (screen.highlight) screen.data[0] = Read(roles.highlightedLine);
+  } else {
+    screen.scrollForward =
+        std::string_view(roles.forwardArrow->text) != " " && roles.forwardArrow->text[0] != '\0';
+    screen.scrollBack =
+        std::string_view(roles.backArrow->text) != " " && roles.backArrow->text[0] != '\0';
+  }
+  if (corvela::FMC* current = fmc()) {
+    screen.title.color = current->titleColor;
+    for (int i = 0; i < 12; ++i) {
+      screen.data[i].color = current->GetDataLineColor(i);
+      screen.labels[i].color = current->GetLabelLineColor(i);
     }
   }
   return screen;
+}
+
+corvela::FMC* Session::fmc() {
+  return module_.exports().currentFmc != nullptr ? module_.exports().currentFmc() : nullptr;
 }
 
 }  // namespace corvela::sim

@@ -1,21 +1,28 @@
-// The C++ API that tests and front ends drive: a stand-in host with the gauge module's FMC,
-// stepped a frame at a time.
+// The C++ API that tests and front ends drive: the stand-in host with the gauge module loaded,
+// panel windows showing its gauges, stepped a frame at a time, worked with the mouse and the
+// keyboard, and read back from the gauges' string elements.
 //
-//   Session session;
-//   session.CreateFmc(Look::kAirbus);
-//   session.SetAircraftPosition(47.45, -122.31);
+//   Session session;                      // the module linked into this program
+//   int window = session.OpenWindow(Look::kAirbus);
+//   session.Click(window, "INIT Page");
+//   session.Type(window, "KSEA/KPDX");
 //   session.RunSeconds(1.0);
-//   Screen screen = session.ReadScreen();
+//   Screen screen = session.ReadScreen(window);
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/colors.h"
+#include "host/gauge_module.h"
+#include "host/gauge_roles.h"
+#include "host/panel.h"
 #include "host/stand_in_host.h"
+#include "linked_module.h"
 
 namespace corvela {
 class FMC;
@@ -25,18 +32,33 @@ namespace corvela::sim {
 
 enum class Look { kAirbus, kBoeing };
 
-struct ScreenText {
-  std::string text;
-  corvela::Color color = 0;         // as the page set it
-  corvela::Color displayColor = 0;  // scaled by the brightness: what the gauge shows
+std::string_view GaugeName(Look look);
+
+// A command the session cannot carry out: no such window, key or area.
+class SessionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
+struct ScreenText {
+  std::string text;                 // as the element holds it (Windows-1252)
+  corvela::Color displayColor = 0;  // the element's colour: what the gauge shows
+  corvela::Color color = 0;         // the colour the page set, when the module is linked
+};
+
+// What a window shows, read from its gauge's string elements.
 struct Screen {
+  bool boeing = false;
   ScreenText title;
   std::array<ScreenText, 12> data;
   std::array<ScreenText, 12> labels;
-  ScreenText bottom;               // only its text and display colour are meaningful
-  std::vector<ScreenText> centre;  // Boeing only: six lines in their data line's display colour
+  std::vector<ScreenText> centre;  // Boeing: six lines
+  ScreenText bottom;
+  bool keyboard = false;       // the "K" indicator
+  std::string pageNumber;      // Boeing
+  bool scrollForward = false;  // Airbus arrows
+  bool scrollBack = false;
+  bool highlight = false;  // Boeing: data line 0 shown dark on the band
 };
 
 struct SessionOptions {
@@ -45,15 +67,20 @@ struct SessionOptions {
 
 class Session {
  public:
-  explicit Session(SessionOptions options = {});
+  explicit Session(SessionOptions options = {}, GaugeModule module = LinkedModule());
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  void CreateFmc(Look look);
-  void DestroyFmc();
-  bool HasFmc() const { return fmc_ != nullptr; }
-  Look look() const { return look_; }
+  // Panel windows, numbered 1, 2, ... in the order of opening.
+  int OpenWindow(Look look);
+  void CloseWindow(int window);
+  void CloseAllWindows();
+  const std::vector<PanelWindow>& windows() const { return panel_.windows(); }
+  Look LookOf(int window) const;
+  // The pilot closes or reopens the FMC's panel window; nothing disconnects.
+  void SetFmcWindowVisible(bool visible);
+  bool IsFmcWindowVisible() const;
 
   void RunFrames(int count);
   void RunSeconds(double seconds);
@@ -61,20 +88,41 @@ class Session {
 
   void SetAircraftPosition(double latitude, double longitude);
 
-  Screen ReadScreen() const;
+  // Mouse: the area with that tooltip ("Brightness -" and "Brightness +" for the two halves of
+  // the brightness area), or a point on the gauge.
+  void Click(int window, std::string_view tooltip);
+  void ClickAt(int window, corvela::PixelPoint point);
+  // Clicks the keyboard cells that type the text; a character without a key is an error.
+  void Type(int window, std::string_view text);
+  // The key with that cap: "CLR", "DEL" (Boeing), or one character.
+  void PressKeyCap(int window, std::string_view cap);
+
+  // Computer keyboard: a key down and up through the keyboard hooks. True when a hook took it.
+  bool PressKey(std::uint32_t virtualKey);
+  // Keys that reached the simulator because no hook took them.
+  const std::vector<std::uint32_t>& KeysReachingSimulator() const { return keysReachingSimulator_; }
+
+  Screen ReadScreen(int window = 1);
+
   double NamedVariable(const std::string& name) const { return host_.NamedVariable(name); }
   const std::vector<KeyEvent>& KeyEvents() const { return host_.keyEvents(); }
-  // Lines the module wrote to its debug output since the session began.
-  const std::vector<std::string>& LogLines() const;
+  // Lines the module wrote to its debug output.
+  const std::vector<std::string>& LogLines() const { return host_.moduleLog(); }
 
   StandInHost& host() { return host_; }
-  // For assertions on state the screen does not show.
-  corvela::FMC* fmc() { return fmc_.get(); }
+  GaugeModule& module() { return module_; }
+  const PanelWindow& Window(int window) const;
+  // For assertions on state the screen does not show; null when the module is a loaded file.
+  corvela::FMC* fmc();
 
  private:
-  mutable StandInHost host_;
-  std::unique_ptr<corvela::FMC> fmc_;
-  Look look_ = Look::kAirbus;
+  corvela::GaugeHeader* Gauge(Look look) const;
+  const MouseTarget& TargetByTooltip(int window, std::string_view tooltip) const;
+
+  StandInHost host_;
+  GaugeModule module_;
+  Panel panel_;
+  std::vector<std::uint32_t> keysReachingSimulator_;
 };
 
 }  // namespace corvela::sim

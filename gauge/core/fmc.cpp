@@ -1,5 +1,6 @@
 #include "core/fmc.h"
 
+#include "host/keyboard_capture.h"
 #include "navdata/gps_module_link.h"
 
 namespace corvela {
@@ -19,6 +20,7 @@ FMC::FMC() {
 
 FMC::~FMC() {
   PublishPresence(false);
+  RemoveKeyboardCapture(*this);
   gpsLink.reset();
 }
 

@@ -7,10 +7,6 @@ namespace corvela {
 // Update cycle.
 void FMC::Update() {}
 
-// Keys and scratchpad.
-void FMC::AppendScratchpadChar(char) {}
-void FMC::ToggleKeyboardMode() {}
-
 // Ident search and found-key dispatch.
 void FMC::StartIcaoSearch(const char*, const char*) {}
 void FMC::SearchIdent(const char*, const char*, std::int32_t) {}

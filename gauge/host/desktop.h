@@ -5,19 +5,65 @@
 
 #include <cstdint>
 
+#include "core/colors.h"
 #include "host/platform.h"
 
 namespace corvela {
 
+// A low-level keyboard event; the first field is the virtual-key code.
+struct KeyboardEvent {
+  std::uint32_t virtualKey;
+  std::uint32_t scanCode;
+  std::uint32_t flags;
+  std::uint32_t time;
+  HostWord extraInfo;
+};
+
+inline constexpr std::uintptr_t kKeyDownMessage = 0x0100;
+inline constexpr std::uintptr_t kKeyUpMessage = 0x0101;
+
+// Receives the hook code, the keyboard message and the address of a KeyboardEvent; returns
+// nonzero to swallow the event, else what passing it on returned.
+using KeyboardHookProc = std::intptr_t(CORVELA_HOSTCALL*)(int code, std::uintptr_t message,
+                                                          std::intptr_t event);
+
+struct SurfaceRect {
+  std::int32_t left;
+  std::int32_t top;
+  std::int32_t right;
+  std::int32_t bottom;
+};
+
 // Table handed to the Linux module by the stand-in simulator; entries may be null.
 struct DesktopServices {
   void (*debugOutput)(const char* text);
+  void* (*installKeyboardHook)(KeyboardHookProc procedure);
+  void (*removeKeyboardHook)(void* hook);
+  std::intptr_t (*passKeyboardEvent)(void* hook, int code, std::uintptr_t message,
+                                     std::intptr_t event);
+  // The character of a key without modifiers (letters upper case), 0 when it has none.
+  std::uint32_t (*virtualKeyToChar)(std::uint32_t virtualKey);
+  void (*fillRectangle)(void* surface, const SurfaceRect* rect, Color color);
 };
 
 namespace desktop {
 
-// Text for a debugger; the stand-in shows or records it, standard error when no table is set.
+using HookHandle = void*;
+using BrushHandle = void*;
+
+// Text for a debugger; standard error when the stand-in has handed no table.
 void DebugOutput(const char* text);
+
+// A keyboard hook for all threads of the desktop; null when it cannot be installed.
+HookHandle InstallKeyboardHook(KeyboardHookProc procedure);
+void RemoveKeyboardHook(HookHandle hook);
+std::intptr_t PassKeyboardEvent(HookHandle hook, int code, std::uintptr_t message,
+                                std::intptr_t event);
+std::uint32_t VirtualKeyToChar(std::uint32_t virtualKey);
+
+BrushHandle CreateSolidBrush(Color color);
+void DeleteBrush(BrushHandle brush);
+void FillRectangle(void* surface, const SurfaceRect& rect, BrushHandle brush);
 
 }  // namespace desktop
 }  // namespace corvela

@@ -5,6 +5,11 @@
 namespace {
 // The stand-in's table; null until the host hands one over.
 const corvela::DesktopServices* gServices = nullptr;
+
+template <typename Entry>
+Entry Service(Entry corvela::DesktopServices::*entry) {
+  return gServices != nullptr ? gServices->*entry : nullptr;
+}
 }  // namespace
 
 void CorvelaSetDesktopServices(const corvela::DesktopServices* services) {
@@ -14,12 +19,48 @@ void CorvelaSetDesktopServices(const corvela::DesktopServices* services) {
 namespace corvela::desktop {
 
 void DebugOutput(const char* text) {
-  if (gServices != nullptr && gServices->debugOutput != nullptr) {
-    gServices->debugOutput(text);
+  if (auto output = Service(&DesktopServices::debugOutput)) {
+    output(text);
     return;
   }
   std::fputs(text, stderr);
   std::fputc('\n', stderr);
+}
+
+HookHandle InstallKeyboardHook(KeyboardHookProc procedure) {
+  auto install = Service(&DesktopServices::installKeyboardHook);
+  return install != nullptr ? install(procedure) : nullptr;
+}
+
+void RemoveKeyboardHook(HookHandle hook) {
+  auto remove = Service(&DesktopServices::removeKeyboardHook);
+  if (remove != nullptr && hook != nullptr) remove(hook);
+}
+
+std::intptr_t PassKeyboardEvent(HookHandle hook, int code, std::uintptr_t message,
+                                std::intptr_t event) {
+  auto pass = Service(&DesktopServices::passKeyboardEvent);
+  return pass != nullptr ? pass(hook, code, message, event) : 0;
+}
+
+std::uint32_t VirtualKeyToChar(std::uint32_t virtualKey) {
+  auto map = Service(&DesktopServices::virtualKeyToChar);
+  return map != nullptr ? map(virtualKey) : 0;
+}
+
+BrushHandle CreateSolidBrush(Color color) {
+  return new Color(color);
+}
+
+void DeleteBrush(BrushHandle brush) {
+  delete static_cast<Color*>(brush);
+}
+
+void FillRectangle(void* surface, const SurfaceRect& rect, BrushHandle brush) {
+  auto fill = Service(&DesktopServices::fillRectangle);
+  if (fill != nullptr && surface != nullptr && brush != nullptr) {
+    fill(surface, &rect, *static_cast<Color*>(brush));
+  }
 }
 
 }  // namespace corvela::desktop

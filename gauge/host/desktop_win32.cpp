@@ -1,11 +1,45 @@
 #include <windows.h>
 
 #include "host/desktop.h"
+#include "host/module_instance.h"
 
 namespace corvela::desktop {
 
 void DebugOutput(const char* text) {
   OutputDebugStringA(text);
+}
+
+HookHandle InstallKeyboardHook(KeyboardHookProc procedure) {
+  return SetWindowsHookExA(WH_KEYBOARD_LL, reinterpret_cast<HOOKPROC>(procedure),
+                           static_cast<HINSTANCE>(ModuleInstance()), 0);
+}
+
+void RemoveKeyboardHook(HookHandle hook) {
+  if (hook != nullptr) UnhookWindowsHookEx(static_cast<HHOOK>(hook));
+}
+
+std::intptr_t PassKeyboardEvent(HookHandle hook, int code, std::uintptr_t message,
+                                std::intptr_t event) {
+  return CallNextHookEx(static_cast<HHOOK>(hook), code, message, event);
+}
+
+std::uint32_t VirtualKeyToChar(std::uint32_t virtualKey) {
+  // The top bit marks a dead key; the character itself is what the key types.
+  return MapVirtualKeyA(virtualKey, MAPVK_VK_TO_CHAR) & 0x7FFFFFFF;
+}
+
+BrushHandle CreateSolidBrush(Color color) {
+  return ::CreateSolidBrush(color);
+}
+
+void DeleteBrush(BrushHandle brush) {
+  if (brush != nullptr) DeleteObject(static_cast<HBRUSH>(brush));
+}
+
+void FillRectangle(void* surface, const SurfaceRect& rect, BrushHandle brush) {
+  if (surface == nullptr || brush == nullptr) return;
+  RECT area{rect.left, rect.top, rect.right, rect.bottom};
+  FillRect(static_cast<HDC>(surface), &area, static_cast<HBRUSH>(brush));
 }
 
 }  // namespace corvela::desktop

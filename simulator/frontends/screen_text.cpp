@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frontends/text_encoding.h"
+
 namespace corvela::sim {
 
 namespace {
@@ -52,7 +54,7 @@ std::string FormatScreenText(const Screen& screen) {
     addLine(ComposeRow(screen.data[row].text, centre, screen.data[row + 6].text, width));
   }
   addLine(screen.bottom.text);
-  return text + border;
+  return Windows1252ToUtf8(text + border);
 }
 
 }  // namespace corvela::sim

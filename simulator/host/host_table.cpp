@@ -66,11 +66,22 @@ void CORVELA_HOSTCALL TriggerKeyEvent(std::uint32_t event, std::uint32_t value) 
   Current().TriggerKeyEvent(event, value);
 }
 
+// The gauges' standard routines hand over an element tree; this host runs the trees itself.
+void CORVELA_HOSTCALL IgnoreElementTree(corvela::Element*) {}
+void CORVELA_HOSTCALL IgnoreElementTreeWith(corvela::Element*, corvela::HostWord) {}
+
 }  // namespace
 
 void FillHostTable(corvela::SimHost& table) {
   table = {};
   table.IsPanelWindowVisible = IsPanelWindowVisible;
+  table.QueryElementTree = IgnoreElementTree;
+  table.InstallElementTree = IgnoreElementTreeWith;
+  table.InitializeElementTree = IgnoreElementTree;
+  table.UpdateElementTree = IgnoreElementTree;
+  table.GenerateElementTree = IgnoreElementTreeWith;
+  table.DrawElementTree = IgnoreElementTree;
+  table.DestroyElementTree = IgnoreElementTree;
   table.BindSharedVariable = BindSharedVariable;
   table.ReadTokenVariable = ReadTokenVariable;
   table.RegisterNamedVariable = RegisterNamedVariable;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/desktop.h"
+#include "host/stand_in_host.h"
+#include "host/surface.h"
+#include "host/virtual_keys.h"
 
 namespace corvela::sim {
 
@@ -11,26 +13,43 @@ namespace {
 
 bool gEcho = std::getenv("CORVELA_LOG") != nullptr;
 
+StandInHost* Host() {
+  return StandInHost::Current();
+}
+
 void DebugOutput(const char* text) {
-  ModuleLogLines().emplace_back(text);
+  if (Host() != nullptr) Host()->moduleLog().emplace_back(text);
   if (gEcho) std::fprintf(stderr, "[module] %s\n", text);
 }
 
-const corvela::DesktopServices kServices = {DebugOutput};
+void* InstallKeyboardHook(corvela::KeyboardHookProc procedure) {
+  return Host() != nullptr ? Host()->keyboardHooks().Install(procedure) : nullptr;
+}
+
+void RemoveKeyboardHook(void* hook) {
+  if (Host() != nullptr) Host()->keyboardHooks().Remove(hook);
+}
+
+std::intptr_t PassKeyboardEvent(void* hook, int code, std::uintptr_t message, std::intptr_t event) {
+  return Host() != nullptr ? Host()->keyboardHooks().PassOn(hook, code, message, event) : 0;
+}
+
+void FillRectangle(void* surface, const corvela::SurfaceRect* rect, corvela::Color color) {
+  static_cast<Surface*>(surface)->Fill(rect->left, rect->top, rect->right, rect->bottom, color);
+}
+
+const corvela::DesktopServices kServices = {DebugOutput,        InstallKeyboardHook,
+                                            RemoveKeyboardHook, PassKeyboardEvent,
+                                            VirtualKeyToChar,   FillRectangle};
 
 }  // namespace
 
-std::vector<std::string>& ModuleLogLines() {
-  static std::vector<std::string> lines;
-  return lines;
+const corvela::DesktopServices& ModuleDesktopServices() {
+  return kServices;
 }
 
 void SetModuleLogEcho(bool echo) {
   gEcho = echo;
-}
-
-void AttachDesktopServices() {
-  CorvelaSetDesktopServices(&kServices);
 }
 
 }  // namespace corvela::sim

@@ -1,18 +1,14 @@
-// The desktop services the stand-in hands the gauge module: its debug output is collected here.
+// The desktop services the stand-in hands the gauge module, served by the current host: debug
+// output into its module log, keyboard hooks in its hook chain, painting on element surfaces.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "host/desktop.h"
 
 namespace corvela::sim {
 
-// Hands the module its desktop table; called once before the first gauge event.
-void AttachDesktopServices();
+const corvela::DesktopServices& ModuleDesktopServices();
 
-// Lines the module has written to its debug output, oldest first.
-std::vector<std::string>& ModuleLogLines();
-
-// When set, debug output is echoed to standard error as well (CORVELA_LOG=1).
+// When set, debug output is echoed to standard error as well (also CORVELA_LOG=1).
 void SetModuleLogEcho(bool echo);
 
 }  // namespace corvela::sim

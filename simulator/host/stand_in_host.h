@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gps/gps_module_emulation.h"
+#include "host/keyboard_hooks.h"
 #include "host/sim_host.h"
 #include "world/aircraft.h"
 #include "world/clock.h"
@@ -37,8 +38,14 @@ class StandInHost {
 
   corvela::SimHost& table() { return table_; }
   Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
   Aircraft& aircraft() { return aircraft_; }
   GpsModuleEmulation& gps() { return gps_; }
+  KeyboardHooks& keyboardHooks() { return keyboardHooks_; }
+
+  // What the module wrote to its debug output, oldest first.
+  std::vector<std::string>& moduleLog() { return moduleLog_; }
+  const std::vector<std::string>& moduleLog() const { return moduleLog_; }
 
   double magneticVariationDegrees = 0;
 
@@ -71,6 +78,8 @@ class StandInHost {
   Clock clock_;
   Aircraft aircraft_;
   GpsModuleEmulation gps_;
+  KeyboardHooks keyboardHooks_;
+  std::vector<std::string> moduleLog_;
   std::vector<std::string> namedVariableNames_;
   std::vector<double> namedVariableValues_;
   std::vector<KeyEvent> keyEvents_;

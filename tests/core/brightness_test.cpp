@@ -30,7 +30,7 @@ TEST(Brightness, ScalesEachComponentWithinTenTo255) {
 
 TEST(Brightness, AdjustsInSinglePrecisionStepsAndClamps) {
   sim::Session session;
-  session.CreateFmc(sim::Look::kAirbus);
+  session.OpenWindow(sim::Look::kAirbus);
   FMC& fmc = *session.fmc();
 
   fmc.brightness = 1.75f;
@@ -51,7 +51,7 @@ TEST(Brightness, AdjustsInSinglePrecisionStepsAndClamps) {
 
 TEST(Brightness, AdjustingRecomputesEveryDisplayColour) {
   sim::Session session;
-  session.CreateFmc(sim::Look::kAirbus);
+  session.OpenWindow(sim::Look::kAirbus);
   FMC& fmc = *session.fmc();
   fmc.DataLine(3).color = MakeColor(200, 100, 0);
   fmc.titleColor = MakeColor(0, 0, 200);

@@ -36,7 +36,7 @@ class NewFmc : public ::testing::TestWithParam<LookCase> {};
 TEST_P(NewFmc, StartsOnItsPageWithAnEmptyScreenInTheLooksColours) {
   const LookCase& c = GetParam();
   Session session;
-  session.CreateFmc(c.look);
+  session.OpenWindow(c.look);
   FMC& fmc = *session.fmc();
 
   EXPECT_EQ(fmc.currentPage, c.page);
@@ -60,7 +60,7 @@ TEST_P(NewFmc, StartsOnItsPageWithAnEmptyScreenInTheLooksColours) {
 
 TEST_P(NewFmc, HoldsTheInitialSettings) {
   Session session;
-  session.CreateFmc(GetParam().look);
+  session.OpenWindow(GetParam().look);
   FMC& fmc = *session.fmc();
 
   EXPECT_EQ(fmc.cruiseAltitude, 33000);
@@ -83,10 +83,10 @@ TEST_P(NewFmc, HoldsTheInitialSettings) {
 TEST_P(NewFmc, PublishesItsPresenceWhileItExists) {
   Session session;
   EXPECT_EQ(session.NamedVariable(kPresence), 0);
-  session.CreateFmc(GetParam().look);
+  session.OpenWindow(GetParam().look);
   EXPECT_NE(session.NamedVariable(kPresence), 0);
   EXPECT_EQ(session.NamedVariable(kPresence), std::trunc(session.NamedVariable(kPresence)));
-  session.DestroyFmc();
+  session.CloseAllWindows();
   EXPECT_EQ(session.NamedVariable(kPresence), 0);
 }
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoeingScreen, CentreLinesAreClearedGreenAndShownInTheirDataLineColour) {
   Session session;
-  session.CreateFmc(Look::kBoeing);
+  session.OpenWindow(Look::kBoeing);
   auto& boeing = static_cast<BoeingFMC&>(*session.fmc());
   boeing.CentreLine(2).text.Set("HOLD");
   boeing.DataLine(2).color = kWhite;
@@ -108,7 +108,7 @@ TEST(BoeingScreen, CentreLinesAreClearedGreenAndShownInTheirDataLineColour) {
   Screen screen = session.ReadScreen();
   ASSERT_EQ(screen.centre.size(), 6u);
   EXPECT_EQ(screen.centre[2].text, "HOLD");
-  EXPECT_EQ(screen.centre[2].color, kGreen);
+  EXPECT_EQ(boeing.CentreLine(2).color, kGreen);
   EXPECT_EQ(screen.centre[2].displayColor, kWhite);
 
   boeing.ClearScreen();
@@ -133,7 +133,7 @@ TEST(BottomLine, ShowsMessageOverClearTextOverScratchpad) {
   };
   for (const BottomCase& c : cases) {
     Session session;
-    session.CreateFmc(c.look);
+    session.OpenWindow(c.look);
     FMC& fmc = *session.fmc();
     fmc.message.Set(c.message);
     fmc.deleteArmed = c.clearState;
@@ -165,12 +165,12 @@ TEST(DebugLog, SendsFormattedTextWhileEnabledAndCutsAt767Characters) {
   EXPECT_EQ(lines[1].size(), 767u);
 }
 
-TEST(DebugLog, ConstructionLogsTheThreeGpsObjects) {
+TEST(DebugLog, IsSilentOnceAGaugeHasConnected) {
   Session session;
-  FMC::SetLogEnabled(true);
-  session.CreateFmc(Look::kAirbus);
-  ASSERT_FALSE(session.LogLines().empty());
-  EXPECT_NE(session.LogLines().front().find(" / "), std::string::npos);
+  session.OpenWindow(Look::kBoeing);
+  session.RunFrames(3);
+  EXPECT_TRUE(session.LogLines().empty());
+  EXPECT_FALSE(FMC::IsLogEnabled());
 }
 
 }  // namespace

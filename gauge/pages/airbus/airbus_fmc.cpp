@@ -1,11 +1,11 @@
 #include "pages/airbus/airbus_fmc.h"
 
+#include "host/keyboard_capture.h"
+#include "pages/airbus/airbus_pages.h"
+
 namespace corvela {
 
-namespace pages {
-inline constexpr std::int32_t kMenu = 8;
-inline constexpr std::int32_t kInit = 9;
-}  // namespace pages
+namespace pages = airbus_pages;
 
 AirbusFMC::AirbusFMC() {
   AllocateLines();
@@ -20,6 +20,7 @@ AirbusFMC::AirbusFMC() {
   currentPage = pages::kMenu;
   previousPage = pages::kInit;
   ApplyBrightness();
+  keyboardHook = InstallKeyboardCapture(KeyboardLook::kAirbus);
 }
 
 AirbusFMC::~AirbusFMC() = default;
@@ -35,9 +36,19 @@ void AirbusFMC::ClearLabelLines() {
   }
 }
 
+// Scrolling is built with the route pages; until then nothing scrolls.
+bool AirbusFMC::CanScrollForward() {
+  return false;
+}
+bool AirbusFMC::CanScrollBack() {
+  return false;
+}
+void AirbusFMC::OnAirportKey() {}
+void AirbusFMC::OnScrollUpKey() {}
+void AirbusFMC::OnScrollDownKey() {}
+
 // Pages and keys not built yet: nothing is drawn and no key acts.
 void AirbusFMC::OnLineSelectKey(int) {}
-void AirbusFMC::OnClearKey() {}
 void AirbusFMC::DrawPage() {}
 void AirbusFMC::DrawInitPage() {}
 void AirbusFMC::DrawFlightPlanPage() {}

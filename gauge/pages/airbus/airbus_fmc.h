@@ -24,6 +24,21 @@ class AirbusFMC : public FMC {
   virtual void DrawMultiplesPage();
   virtual void DrawWaypointDetailPage();
 
+  // Page keys of the Airbus panel.
+  void OnInitKey();
+  void OnDirToKey();
+  void OnFlightPlanKey();
+  void OnRadNavKey();
+  void OnDataKey();
+  void OnMenuKey();
+  void OnAirportKey();
+  void OnScrollUpKey();
+  void OnScrollDownKey();
+
+  // Read every frame by the gauge's scroll arrows.
+  bool CanScrollForward();
+  bool CanScrollBack();
+
   std::uint32_t routeListFirst = 0;  // first route entry shown on F-PLN and DIR TO
 };
 

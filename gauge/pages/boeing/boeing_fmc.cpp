@@ -1,11 +1,11 @@
 #include "pages/boeing/boeing_fmc.h"
 
+#include "host/keyboard_capture.h"
+#include "pages/boeing/boeing_pages.h"
+
 namespace corvela {
 
-namespace pages {
-inline constexpr std::int32_t kInitRefIndex = 13;
-inline constexpr std::int32_t kLegs = 17;
-}  // namespace pages
+namespace pages = boeing_pages;
 
 namespace {
 constexpr std::uint32_t kLegsHighlightMinimumWaypoints = 3;
@@ -23,6 +23,7 @@ BoeingFMC::BoeingFMC() {
   currentPage = pages::kInitRefIndex;
   previousPage = pages::kInitRefIndex;
   ApplyBrightness();
+  keyboardHook = InstallKeyboardCapture(KeyboardLook::kBoeing);
 }
 
 BoeingFMC::~BoeingFMC() = default;
@@ -56,17 +57,7 @@ void BoeingFMC::ClearScreen() {
 
 // Pages and keys not built yet: nothing is drawn and no key acts.
 void BoeingFMC::OnLineSelectKey(int) {}
-void BoeingFMC::OnClearKey() {}
 void BoeingFMC::DrawPage() {}
-void BoeingFMC::OnDeleteKey() {}
-void BoeingFMC::OnInitRefKey() {}
-void BoeingFMC::OnMenuKey() {}
-void BoeingFMC::OnRouteKey() {}
-void BoeingFMC::OnLegsKey() {}
-void BoeingFMC::OnPrevPageKey() {}
-void BoeingFMC::OnNextPageKey() {}
-void BoeingFMC::OnDepArrKey() {}
-void BoeingFMC::OnProgressKey() {}
 void BoeingFMC::DrawInitRefIndexPage() {}
 void BoeingFMC::DrawIdentPage() {}
 void BoeingFMC::DrawPosInitPage() {}

@@ -46,6 +46,9 @@ class BoeingFMC : public FMC {
   virtual void OnLegsPageKey(int index);
   virtual void OnDepArrPageKey(int index);
 
+  std::uint32_t PageIndex() const { return pageIndex; }
+  std::uint32_t PageCount() const { return pageCount; }
+
   // Shown in the middle of data row i, in the display colour of data line i.
   const char* GetCentreLineText(int index) const { return centreLines[index].text.c_str(); }
   ScreenLine& CentreLine(int index) { return centreLines[index]; }

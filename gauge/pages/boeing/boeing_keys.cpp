@@ -1,0 +1,67 @@
+// The Boeing CLR and DEL keys and the page keys.
+#include "pages/boeing/boeing_fmc.h"
+#include "pages/boeing/boeing_pages.h"
+
+namespace corvela {
+
+namespace pages = boeing_pages;
+
+void BoeingFMC::OnClearKey() {
+  if (!message.Empty()) {
+    message.Clear();
+    return;
+  }
+  scratchpad.RemoveLast();
+  pendingCopyIndex = 0;
+}
+
+void BoeingFMC::OnDeleteKey() {
+  if (!message.Empty()) {
+    message.Clear();
+  } else if (scratchpad.Empty()) {
+    deleteArmed = !deleteArmed;
+  } else {
+    scratchpad.Clear();
+    pendingCopyIndex = 0;
+  }
+}
+
+void BoeingFMC::OnInitRefKey() {
+  currentPage = pages::kPosInit;
+}
+void BoeingFMC::OnMenuKey() {
+  currentPage = pages::kInitRefIndex;
+}
+void BoeingFMC::OnProgressKey() {
+  currentPage = pages::kProgress;
+}
+
+void BoeingFMC::OnRouteKey() {
+  currentPage = pages::kRoute;
+  pageIndex = 0;
+}
+
+void BoeingFMC::OnLegsKey() {
+  currentPage = pages::kLegs;
+  pageIndex = 0;
+}
+
+void BoeingFMC::OnDepArrKey() {
+  currentPage = pages::kDepArrIndex;
+  pageIndex = 0;
+}
+
+// The first page wraps to the last and the last to the first.
+void BoeingFMC::OnPrevPageKey() {
+  pageIndex = (pageIndex != 0 ? pageIndex : pageCount) - 1;
+}
+
+void BoeingFMC::OnNextPageKey() {
+  if (pageIndex >= pageCount - 1) {
+    pageIndex = 0;
+  } else {
+    ++pageIndex;
+  }
+}
+
+}  // namespace corvela
