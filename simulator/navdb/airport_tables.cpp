@@ -54,6 +54,8 @@ std::vector<Airport> readAirports(const std::filesystem::path& folder, AirportsB
   const CsvFile file(folder / kAirportsFile, {"ident", "name", "latitude", "longitude",
                                               "elevation_m", "country", "source"});
   std::vector<Airport> airports;
+  airports.reserve(file.lineCount());
+  byIdent.reserve(file.lineCount());
   file.forEachRow([&](const CsvRow& row) {
     Airport airport;
     airport.ident = checkedIdent(row, kIdent);
@@ -69,14 +71,29 @@ std::vector<Airport> readAirports(const std::filesystem::path& folder, AirportsB
   return airports;
 }
 
-Airport& airportOf(const CsvRow& row, std::size_t column, std::vector<Airport>& airports,
-                   const AirportsByIdent& byIdent) {
-  const auto found = byIdent.find(std::string(row.text(column)));
-  if (found == byIdent.end()) {
-    row.fail("airport " + std::string(row.text(column)) + " is not in " + kAirportsFile);
+// The airport a row belongs to. Rows come grouped by airport, so the previous row's airport
+// is tried first.
+class AirportFinder {
+ public:
+  AirportFinder(std::vector<Airport>& airports, const AirportsByIdent& byIdent)
+      : airports_(airports), byIdent_(byIdent) {}
+
+  Airport& of(const CsvRow& row, std::size_t column) {
+    const std::string_view ident = row.text(column);
+    if (last_ != nullptr && last_->ident == ident) return *last_;
+    const auto found = byIdent_.find(std::string(ident));
+    if (found == byIdent_.end()) {
+      row.fail("airport " + std::string(ident) + " is not in " + kAirportsFile);
+    }
+    last_ = &airports_[found->second];
+    return *last_;
   }
-  return airports[found->second];
-}
+
+ private:
+  std::vector<Airport>& airports_;
+  const AirportsByIdent& byIdent_;
+  Airport* last_ = nullptr;
+};
 
 std::optional<Localizer> localizerOf(const CsvRow& row) {
   using namespace runway_column;
@@ -133,8 +150,9 @@ void readRunways(const std::filesystem::path& folder, std::vector<Airport>& airp
        "length_m", "width_m", "ils_ident", "ils_type", "ils_frequency_hz", "ils_course_mag_deg"});
   // Headings as the file gives them, per airport and end, until the geometry is completed.
   std::vector<std::vector<std::optional<double>>> headings(airports.size());
+  AirportFinder finder(airports, byIdent);
   file.forEachRow([&](const CsvRow& row) {
-    Airport& airport = airportOf(row, kAirport, airports, byIdent);
+    Airport& airport = finder.of(row, kAirport);
     addRunwayEnd(row, airport, headings[&airport - airports.data()]);
   });
   for (std::size_t a = 0; a < airports.size(); ++a) {
@@ -146,8 +164,9 @@ void readFrequencies(const std::filesystem::path& folder, std::vector<Airport>& 
                      const AirportsByIdent& byIdent) {
   using namespace frequency_column;
   const CsvFile file(folder / kFrequenciesFile, {"airport", "type", "name", "frequency_hz"});
+  AirportFinder finder(airports, byIdent);
   file.forEachRow([&](const CsvRow& row) {
-    Airport& airport = airportOf(row, kAirport, airports, byIdent);
+    Airport& airport = finder.of(row, kAirport);
     airport.frequencies.push_back(
         {std::string(row.text(kType)), std::string(row.text(kName)), row.wholeNumber(kFrequency)});
   });

@@ -1,8 +1,8 @@
 #include "csv_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 #include "navdata_error.h"
 
@@ -10,33 +10,46 @@ namespace corvela::navdb {
 
 namespace {
 
-// Splits one line into `fields`; false when a quote is left open.
-bool splitLine(std::string_view line, std::vector<std::string>& fields) {
-  fields.clear();
-  std::string field;
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c != '"') {
-        field += c;
-      } else if (i + 1 < line.size() && line[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else {
-        quoted = false;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.push_back(std::move(field));
-      field.clear();
+// Reads one quoted field starting after its opening quote; returns the offset after the closing
+// quote, or npos when the line ends first.
+std::size_t readQuotedField(std::string_view line, std::size_t offset, std::string& field) {
+  field.clear();
+  while (offset < line.size()) {
+    const std::size_t quote = line.find('"', offset);
+    if (quote == std::string_view::npos) return std::string_view::npos;
+    field.append(line.substr(offset, quote - offset));
+    if (quote + 1 < line.size() && line[quote + 1] == '"') {
+      field += '"';
+      offset = quote + 2;
     } else {
-      field += c;
+      return quote + 1;
     }
   }
-  fields.push_back(std::move(field));
-  return !quoted;
+  return std::string_view::npos;
+}
+
+// Splits one line into `fields`, reusing their storage; false when a quote is left open.
+bool splitLine(std::string_view line, std::vector<std::string>& fields, std::size_t& count) {
+  count = 0;
+  std::size_t offset = 0;
+  while (true) {
+    if (count == fields.size()) fields.emplace_back();
+    std::string& field = fields[count++];
+    if (offset < line.size() && line[offset] == '"') {
+      offset = readQuotedField(line, offset + 1, field);
+      if (offset == std::string_view::npos) return false;
+      // Text between the closing quote and the comma belongs to the field, as spreadsheets do.
+      const std::size_t comma = std::min(line.find(',', offset), line.size());
+      field.append(line.substr(offset, comma - offset));
+      offset = comma;
+    } else {
+      const std::size_t comma = std::min(line.find(',', offset), line.size());
+      field.assign(line.substr(offset, comma - offset));
+      offset = comma;
+    }
+    if (offset >= line.size()) return true;
+    ++offset;  // past the comma
+  }
 }
 
 std::string_view withoutCarriageReturn(std::string_view line) {
@@ -46,16 +59,22 @@ std::string_view withoutCarriageReturn(std::string_view line) {
 
 std::string readWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw NavDataError(path, 0, "cannot open the file");
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw NavDataError(path, 0, "cannot read the file");
-  return std::move(content).str();
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!in || error) throw NavDataError(path, 0, "cannot open the file");
+  std::string content(size, '\0');
+  if (!in.read(content.data(), static_cast<std::streamsize>(size))) {
+    throw NavDataError(path, 0, "cannot read the file");
+  }
+  return content;
 }
 
 std::string joined(const std::vector<std::string_view>& names) {
   std::string text;
-  for (const auto& name : names) text += (text.empty() ? "" : ",") + std::string(name);
+  for (const auto& name : names) {
+    if (!text.empty()) text += ',';
+    text.append(name);
+  }
   return text;
 }
 
@@ -110,6 +129,11 @@ CsvFile::CsvFile(std::filesystem::path path, std::vector<std::string_view> heade
   firstRecordOffset_ = end == std::string::npos ? content_.size() : end + 1;
 }
 
+std::size_t CsvFile::lineCount() const {
+  return static_cast<std::size_t>(std::count(
+      content_.begin() + static_cast<std::ptrdiff_t>(firstRecordOffset_), content_.end(), '\n'));
+}
+
 void CsvFile::forEachRow(const std::function<void(const CsvRow&)>& handle) const {
   CsvRow row;
   row.file_ = &path_;
@@ -124,10 +148,11 @@ void CsvFile::forEachRow(const std::function<void(const CsvRow&)>& handle) const
     offset = end + 1;
     ++row.line_;
     if (line.empty()) continue;
-    if (!splitLine(line, row.fields_)) row.fail("a quoted field is not closed");
-    if (row.fields_.size() != header_.size()) {
+    std::size_t count = 0;
+    if (!splitLine(line, row.fields_, count)) row.fail("a quoted field is not closed");
+    if (count != header_.size()) {
       row.fail("expected " + std::to_string(header_.size()) + " fields, found " +
-               std::to_string(row.fields_.size()));
+               std::to_string(count));
     }
     handle(row);
   }

@@ -45,6 +45,8 @@ class CsvFile {
   void forEachRow(const std::function<void(const CsvRow&)>& handle) const;
 
   const std::filesystem::path& path() const { return path_; }
+  // Lines after the header: the record count, give or take blank lines, for reserving.
+  std::size_t lineCount() const;
 
  private:
   std::filesystem::path path_;

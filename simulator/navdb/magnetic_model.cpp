@@ -35,9 +35,24 @@ Spherical geocentricOf(double geodeticLatRad, double heightKm) {
   return {r, std::asin(z / r)};
 }
 
+// sqrt((2 - δm0) (n - m)! / (n + m)!): turns the plain associated Legendre functions into the
+// Schmidt semi-normalised ones of the model.
+Legendre schmidtFactors() {
+  Legendre factors{};
+  for (int n = 0; n <= N; ++n) {
+    for (int m = 0; m <= n; ++m) {
+      double ratio = 1.0;
+      for (int k = n - m + 1; k <= n + m; ++k) ratio /= k;
+      factors[n][m] = std::sqrt((m == 0 ? 1.0 : 2.0) * ratio);
+    }
+  }
+  return factors;
+}
+
 // Schmidt semi-normalised associated Legendre functions of sin(latitude) and their derivatives
-// with respect to latitude, from the unnormalised recurrences.
+// with respect to latitude, from the plain recurrences.
 void legendreOf(double latRad, Legendre& p, Legendre& dp) {
+  static const Legendre kSchmidt = schmidtFactors();
   const double x = std::sin(latRad);
   const double c = std::max(std::cos(latRad), kMinCosLatitude);
   Legendre raw{};
@@ -51,15 +66,11 @@ void legendreOf(double latRad, Legendre& p, Legendre& dp) {
   }
   for (int n = 0; n <= N; ++n) {
     for (int m = 0; m <= n; ++m) {
-      // (n - m)! / (n + m)!
-      double ratio = 1.0;
-      for (int k = n - m + 1; k <= n + m; ++k) ratio /= k;
-      const double schmidt = std::sqrt((m == 0 ? 1.0 : 2.0) * ratio);
       const double below = n > m ? raw[n - 1][m] : 0.0;
       // d/dlat = cos(lat) d/dx, and (x^2 - 1) dP/dx = n x P(n) - (n + m) P(n - 1).
       const double dRaw = -(n * x * raw[n][m] - (n + m) * below) / c;
-      p[n][m] = schmidt * raw[n][m];
-      dp[n][m] = schmidt * dRaw;
+      p[n][m] = kSchmidt[n][m] * raw[n][m];
+      dp[n][m] = kSchmidt[n][m] * dRaw;
     }
   }
 }
@@ -117,6 +128,11 @@ MagneticField MagneticModel::fieldAt(const Position& position, double heightKm,
   Legendre p{}, dp{};
   legendreOf(s.latitudeRad, p, dp);
 
+  std::array<double, kMaxDegree + 1> cosMl{}, sinMl{};
+  for (int m = 0; m <= kMaxDegree; ++m) {
+    cosMl[m] = std::cos(m * lon);
+    sinMl[m] = std::sin(m * lon);
+  }
   const double years = decimalYear - epochYear_;
   double north = 0.0, east = 0.0, down = 0.0;
   double radiusRatioPower = (kReferenceRadiusKm / s.radiusKm) * (kReferenceRadiusKm / s.radiusKm);
@@ -125,10 +141,10 @@ MagneticField MagneticModel::fieldAt(const Position& position, double heightKm,
     for (int m = 0; m <= n; ++m) {
       const double g = g_[n][m] + years * gPerYear_[n][m];
       const double h = h_[n][m] + years * hPerYear_[n][m];
-      const double cosMl = std::cos(m * lon), sinMl = std::sin(m * lon);
-      north -= radiusRatioPower * (g * cosMl + h * sinMl) * dp[n][m];
-      east += radiusRatioPower * m * (g * sinMl - h * cosMl) * p[n][m];
-      down -= (n + 1) * radiusRatioPower * (g * cosMl + h * sinMl) * p[n][m];
+      const double inPhase = g * cosMl[m] + h * sinMl[m];
+      north -= radiusRatioPower * inPhase * dp[n][m];
+      east += radiusRatioPower * m * (g * sinMl[m] - h * cosMl[m]) * p[n][m];
+      down -= (n + 1) * radiusRatioPower * inPhase * p[n][m];
     }
   }
   east /= std::max(std::cos(s.latitudeRad), kMinCosLatitude);

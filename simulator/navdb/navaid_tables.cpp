@@ -44,6 +44,7 @@ std::vector<Navaid> loadNavaids(const std::filesystem::path& folder) {
   const CsvFile file(folder / kNavaidsFile, {"kind", "ident", "region", "type", "name", "latitude",
                                              "longitude", "elevation_m", "frequency_hz"});
   std::vector<Navaid> navaids;
+  navaids.reserve(file.lineCount());
   file.forEachRow([&](const CsvRow& row) {
     Navaid navaid;
     navaid.kind = navaidKindOf(row);
@@ -63,6 +64,7 @@ std::vector<Fix> loadFixes(const std::filesystem::path& folder) {
   using namespace fix_column;
   const CsvFile file(folder / kFixesFile, {"ident", "region", "latitude", "longitude"});
   std::vector<Fix> fixes;
+  fixes.reserve(file.lineCount());
   file.forEachRow([&](const CsvRow& row) {
     fixes.push_back({std::string(checkedIdent(row, kIdent)),
                      std::string(checkedRegion(row, kRegion)),

@@ -41,8 +41,28 @@ std::string_view pieceOf(std::string_view runway, std::size_t index) {
   return dash == std::string_view::npos ? std::string_view() : runway.substr(dash + 1);
 }
 
+// The airport's magnetic variation at the model's epoch, evaluated once and only if needed.
+class LazyVariation {
+ public:
+  LazyVariation(const Airport& airport, const MagneticModel& model)
+      : airport_(airport), model_(model) {}
+  double deg() {
+    if (!evaluated_) {
+      valueDeg_ = model_.declinationDeg(airport_.position, 0.0, model_.epochYear());
+      evaluated_ = true;
+    }
+    return valueDeg_;
+  }
+
+ private:
+  const Airport& airport_;
+  const MagneticModel& model_;
+  bool evaluated_ = false;
+  double valueDeg_ = 0.0;
+};
+
 void completeRunway(Runway& runway, const Airport& airport,
-                    const std::optional<double>* givenHeadingsDeg, const MagneticModel& model) {
+                    const std::optional<double>* givenHeadingsDeg, LazyVariation& variation) {
   auto& ends = runway.ends;
   if (ends.size() == 2 && ends[0].thresholdKnown && ends[1].thresholdKnown) {
     runway.centre = midpoint(ends[0].threshold, ends[1].threshold);
@@ -57,7 +77,6 @@ void completeRunway(Runway& runway, const Airport& airport,
     if (!end.thresholdKnown) end.threshold = runway.centre;
   }
 
-  const double variationDeg = model.declinationDeg(airport.position, 0.0, model.epochYear());
   for (std::size_t i = 0; i < ends.size(); ++i) {
     const std::size_t other = 1 - i;
     std::optional<double> heading = givenHeadingsDeg[i];
@@ -66,7 +85,7 @@ void completeRunway(Runway& runway, const Airport& airport,
     }
     if (!heading) {
       if (const auto magnetic = designatedMagneticHeadingDeg(ends[i].designation)) {
-        heading = *magnetic + variationDeg;
+        heading = *magnetic + variation.deg();
       }
     }
     ends[i].trueHeadingDeg = normalizedDeg(heading.value_or(0.0));
@@ -106,8 +125,9 @@ void completeRunwayGeometry(Airport& airport,
                             const std::vector<std::optional<double>>& trueHeadingsDeg,
                             const MagneticModel& model) {
   std::size_t endIndex = 0;
+  LazyVariation variation(airport, model);
   for (auto& runway : airport.runways) {
-    completeRunway(runway, airport, trueHeadingsDeg.data() + endIndex, model);
+    completeRunway(runway, airport, trueHeadingsDeg.data() + endIndex, variation);
     endIndex += runway.ends.size();
   }
 }
