@@ -6,13 +6,15 @@
 #include <FL/Fl_Input.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
 #include "dialog_layout.h"
 #include "dialog_view.h"
 
 namespace corvela::panelupdater {
 namespace {
 
-constexpr int kFontSize = 12;  // about the height of 8-point "MS Shell Dlg"
+constexpr int kFontSize = 11;  // about the height of 8-point "MS Shell Dlg"
 // A drop-down list's size in the resource includes its open list; closed it is one line high.
 constexpr int kClosedListHeight = 12;
 
@@ -47,9 +49,12 @@ PixelBox PixelsOf(const ControlLayout& control) {
           VerticalPixels(height)};
 }
 
-Fl_Widget* MakeLabel(const PixelBox& box) {
-  auto* label = new Fl_Box(box.x, box.y, box.w + 8, box.h);
-  label->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+// A label as wide as its text: the resource's widths are measured in the narrower Windows font.
+Fl_Widget* MakeLabel(const PixelBox& box, const char* text) {
+  fl_font(FL_HELVETICA, kFontSize);
+  int width = std::max(box.w, static_cast<int>(fl_width(text)) + 2);
+  auto* label = new Fl_Box(box.x, box.y, width, box.h);
+  label->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
   return label;
 }
 
@@ -73,7 +78,7 @@ constexpr WidgetFactory kFactories[] = {
      [](const PixelBox& b, const char* text) -> Fl_Widget* {
        return new GroupFrame(b.x, b.y, b.w, b.h, text);
      }},
-    {ControlKind::kLabel, [](const PixelBox& b, const char*) { return MakeLabel(b); }},
+    {ControlKind::kLabel, [](const PixelBox& b, const char* text) { return MakeLabel(b, text); }},
     {ControlKind::kEdit,
      [](const PixelBox& b, const char*) -> Fl_Widget* { return new Fl_Input(b.x, b.y, b.w, b.h); }},
     {ControlKind::kReadOnlyCentredEdit,
@@ -84,7 +89,7 @@ constexpr WidgetFactory kFactories[] = {
      }},
     {ControlKind::kCheckBox,
      [](const PixelBox& b, const char*) -> Fl_Widget* {
-       return new Fl_Check_Button(b.x, b.y, b.w + 12, b.h);
+       return new Fl_Check_Button(b.x, b.y, b.w, b.h);
      }},
 };
 
