@@ -1,0 +1,93 @@
+// One FMC for every instance of both gauges: created by the first connection, updated by every
+// frame of every instance, destroyed when the disconnecting gauge has no instance left.
+#include <gtest/gtest.h>
+
+#include "core/fmc.h"
+#include "host/gauge_lifecycle.h"
+#include "pages/airbus/airbus_fmc.h"
+#include "pages/boeing/boeing_fmc.h"
+#include "session.h"
+
+namespace corvela {
+namespace {
+
+using sim::Look;
+using sim::Session;
+
+constexpr const char* kPresence = "TOVAQ_PRESENCE";
+
+TEST(GaugeLifecycle, TwoWindowsOfOneGaugeShareTheFmcUntilTheLastCloses) {
+  Session session;
+  int first = session.OpenWindow(Look::kAirbus);
+  FMC* fmc = session.fmc();
+  ASSERT_NE(dynamic_cast<AirbusFMC*>(fmc), nullptr);
+  int second = session.OpenWindow(Look::kAirbus);
+  EXPECT_EQ(session.fmc(), fmc);
+
+  session.CloseWindow(first);
+  EXPECT_EQ(session.fmc(), fmc);
+  EXPECT_NE(session.NamedVariable(kPresence), 0);
+  session.CloseWindow(second);
+  EXPECT_EQ(session.fmc(), nullptr);
+  EXPECT_EQ(session.NamedVariable(kPresence), 0);
+}
+
+TEST(GaugeLifecycle, MixedGaugesShareTheLookOfTheFirstAndEndWithEitherGauge) {
+  Session session;
+  int boeing = session.OpenWindow(Look::kBoeing);
+  int airbus = session.OpenWindow(Look::kAirbus);
+  ASSERT_NE(dynamic_cast<BoeingFMC*>(session.fmc()), nullptr);
+
+  session.Type(boeing, "AB");
+  session.RunFrames(1);
+  EXPECT_EQ(session.ReadScreen(airbus).bottom.text, "AB");
+
+  session.CloseWindow(boeing);
+  EXPECT_EQ(session.fmc(), nullptr);
+  // The Airbus instance now shows nothing new until a gauge connects with its count at 0.
+  session.RunFrames(2);
+  EXPECT_EQ(session.fmc(), nullptr);
+  session.OpenWindow(Look::kBoeing);
+  EXPECT_NE(dynamic_cast<BoeingFMC*>(session.fmc()), nullptr);
+}
+
+TEST(GaugeLifecycle, TheClearTextIsThatOfTheGaugeConnectedFirst) {
+  Session session;
+  int airbus = session.OpenWindow(Look::kAirbus);
+  session.OpenWindow(Look::kBoeing);
+  session.PressKeyCap(airbus, "CLR");  // empty scratchpad: the CLR state
+  // The Boeing gauge connected last, with its count at 0, so its text is the one shown.
+  EXPECT_EQ(session.ReadScreen(airbus).bottom.text, "DELETE");
+}
+
+TEST(GaugeLifecycle, HidingTheFmcWindowDisconnectsNothing) {
+  Session session;
+  int window = session.OpenWindow(Look::kAirbus);
+  FMC* fmc = session.fmc();
+  session.SetFmcWindowVisible(false);
+  session.RunFrames(2);
+  session.Type(window, "X");
+  EXPECT_EQ(session.fmc(), fmc);
+  EXPECT_EQ(session.ReadScreen(window).bottom.text, "X");
+  session.SetFmcWindowVisible(true);
+  EXPECT_TRUE(session.IsFmcWindowVisible());
+}
+
+TEST(GaugeLifecycle, BindsSharedDataAtAFirstConnectionOnceAnotherGaugePublishesIt) {
+  Session session;
+  int early = session.OpenWindow(Look::kAirbus);
+  EXPECT_EQ(SharedData(), nullptr);
+
+  std::uint32_t record[32] = {};
+  session.host().PublishSharedData("KLUV_SHARED_DATA", record);
+  session.OpenWindow(Look::kAirbus);  // count is not 0: no new binding
+  EXPECT_EQ(SharedData(), nullptr);
+
+  session.CloseAllWindows();
+  session.OpenWindow(Look::kBoeing);
+  EXPECT_EQ(SharedData(), record);
+  (void)early;
+}
+
+}  // namespace
+}  // namespace corvela
