@@ -1,11 +1,15 @@
 // corvela-sim: the stand-in simulator. It loads the gauge module file as a simulator does and
-// shows its gauges headless from a script, or prints the screen after some frames.
+// shows its gauges in the terminal, headless from a script, or prints the screen after some
+// frames when there is no terminal.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 
 #include "frontends/screen_text.h"
 #include "frontends/script.h"
+#include "frontends/terminal.h"
 #include "host/gauge_module.h"
 #include "session.h"
 
@@ -20,6 +24,7 @@ struct Options {
   std::string module = CORVELA_MODULE_PATH;
   std::string script;
   int frames = 18;
+  bool terminal = false;
 };
 
 int RunScript(Session& session, const Options& options, Look look) {
@@ -33,9 +38,18 @@ int RunScript(Session& session, const Options& options, Look look) {
   return runner.Run(file, options.script);
 }
 
-int RunHeadless(Session& session, const Options& options, Look look, bool both) {
+void OpenWindows(Session& session, Look look, bool both) {
   session.OpenWindow(look);
   if (both) session.OpenWindow(Look::kBoeing);
+}
+
+// Scripts, tests and CI run without a terminal and must never wait for keys.
+bool HasTerminal(const Options& options) {
+  return options.terminal || (isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0);
+}
+
+int RunHeadless(Session& session, const Options& options, Look look, bool both) {
+  OpenWindows(session, look, both);
   session.RunFrames(options.frames);
   for (const auto& window : session.windows()) {
     std::cout << corvela::sim::FormatScreenText(session.ReadScreen(window.number));
@@ -54,6 +68,9 @@ int main(int argc, char** argv) {
   app.add_option("--script", options.script, "Run a command file headless (- for standard input)");
   app.add_option("--frames", options.frames, "Frames to run before printing the screen")
       ->check(CLI::NonNegativeNumber);
+  app.add_flag(
+      "--terminal", options.terminal,
+      "Show the CDU in this terminal (the default when standard input and output are one)");
   CLI11_PARSE(app, argc, argv);
 
   bool both = options.look == "both";
@@ -61,6 +78,10 @@ int main(int argc, char** argv) {
   try {
     Session session({}, GaugeModule::Open(options.module));
     if (!options.script.empty()) return RunScript(session, options, look);
+    if (HasTerminal(options)) {
+      OpenWindows(session, look, both);
+      return corvela::sim::RunTerminal(session);
+    }
     return RunHeadless(session, options, look, both);
   } catch (const std::exception& error) {
     std::cerr << "corvela-sim: " << error.what() << "\n";
