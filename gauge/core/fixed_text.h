@@ -7,6 +7,7 @@
 //   ident.Append("LONGER THAN ROOM");  // cut at 9 characters
 #pragma once
 
+#include <cctype>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -58,6 +59,12 @@ class FixedText {
   void RemoveLast() {
     std::size_t length = Length();
     if (length > 0) chars_[length - 1] = '\0';
+  }
+
+  void ToUpper() {
+    for (char* c = chars_; *c != '\0'; ++c) {
+      *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    }
   }
 
   // printf-style; the result is cut to the capacity.

@@ -101,6 +101,17 @@ class FMC {
   virtual void ConvertPackedPosition(const std::int64_t packed[3], double* latitude,
                                      double* longitude, double* altitudeFeet);
 
+  // Geodesy. Positions are degrees, distances nautical miles.
+  Position GetAircraftPosition();
+  static float DistanceNm(Position a, Position b);
+  // The angle is the true course negated, in radians (counted from north toward the west).
+  static Position ProjectPosition(Position start, double distanceNm, double angle);
+  // Each returns a buffer of its own that the next call of the same operation overwrites.
+  static const char* LatitudeFileText(double degrees);
+  static const char* LongitudeFileText(double degrees);
+  static const char* LatitudeText(double degrees);
+  static const char* LongitudeText(double degrees);
+
   // Page writing helpers: a page reads like its table.
   void SetData(Row row, const char* text, Color color);
   void SetData(Row row, const char* text);
@@ -175,6 +186,13 @@ class FMC {
   CompletionHandler completionHandler = nullptr;
 
  protected:
+  // One step of the activity in progress; each frame, after the page is drawn.
+  void StepActivity();
+  void ResolveNextMatch();
+  void AwaitNavaidAnswer();
+  void AwaitAirportAnswer();
+  void AwaitBearingDistancePlace();
+
   // The look's constructor runs this first, then fills in what the look sets.
   FMC();
 

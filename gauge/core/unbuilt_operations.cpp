@@ -4,12 +4,7 @@
 
 namespace corvela {
 
-// Update cycle.
-void FMC::Update() {}
-
 // Ident search and found-key dispatch.
-void FMC::StartIcaoSearch(const char*, const char*) {}
-void FMC::SearchIdent(const char*, const char*, std::int32_t) {}
 void FMC::DispatchSearchResult(std::uint32_t, const char*) {}
 void FMC::OpenRouteEntryDetail(std::int32_t) {}
 
@@ -53,8 +48,5 @@ void FMC::DrawAirportInfoPage() {}
 void FMC::DrawAirportRunwaysPage() {}
 void FMC::DrawAirportFrequenciesPage() {}
 void FMC::OnAirportInfoPageKey(int) {}
-
-// Geodesy.
-void FMC::ConvertPackedPosition(const std::int64_t*, double*, double*, double*) {}
 
 }  // namespace corvela

@@ -140,6 +140,7 @@ void ResetModuleState() {
   gSharedData = nullptr;
   gClearStateText.Clear();
   ResetHighlightBand();
+  ResetBoeingRouteMemory();
   FMC::SetLogEnabled(true);
 }
 

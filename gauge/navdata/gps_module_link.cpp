@@ -1,17 +1,78 @@
 #include "navdata/gps_module_link.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "core/fmc.h"
+#include "core/units.h"
 #include "host/sim_host.h"
 
 namespace corvela {
+
+namespace {
+
+bool IsEmpty(const char* text) {
+  return text == nullptr || text[0] == '\0';
+}
+
+const char* OrEmpty(const char* text) {
+  return text != nullptr ? text : "";
+}
+
+std::int32_t Truncated(double value) {
+  return static_cast<std::int32_t>(std::trunc(value));
+}
+
+unsigned AddressForLog(const void* address) {
+  return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(address));
+}
+
+// The GPS module's property of a facility family: "WaypointVor" + "Ident".
+FixedText<48> Property(const char* prefix, const char* suffix) {
+  FixedText<48> name;
+  name.Format("%s%s", prefix, suffix);
+  return name;
+}
+
+// The two ends of a runway designation: "09L-27R" gives "09L" and "27R"; "36" gives one end.
+struct RunwayPieces {
+  FixedText<16> first;
+  FixedText<16> second;
+};
+
+RunwayPieces SplitDesignation(const char* designation) {
+  RunwayPieces pieces;
+  const char* cursor = designation;
+  auto nextPiece = [&cursor](FixedText<16>& piece) {
+    while (*cursor == '-') ++cursor;
+    const char* end = cursor;
+    while (*end != '\0' && *end != '-') ++end;
+    piece.Set(std::string_view(cursor, end - cursor));
+    cursor = end;
+  };
+  nextPiece(pieces.first);
+  nextPiece(pieces.second);
+  return pieces;
+}
+
+double OppositeHeading(double heading) {
+  double opposite = heading + 180;
+  return opposite > 360 ? opposite - 360 : opposite;
+}
+
+double MagneticVariation() {
+  static TokenVariable variation{tokens::kMagneticVariation};
+  Host().ReadTokenVariable(&variation);
+  return variation.value;
+}
+
+}  // namespace
 
 GpsModuleLink::GpsModuleLink() {
   panel_ = Host().GetGpsPanelCallback(kGpsModuleName);
   aircraft_ = Host().GetGpsAircraftCallback(kGpsModuleName);
   values_ = aircraft_ != nullptr ? aircraft_->GetValues() : nullptr;
-  FMC::Log("%X / %X / %X", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(panel_)),
-           static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(aircraft_)),
-           static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(values_)));
+  FMC::Log("%X / %X / %X", AddressForLog(panel_), AddressForLog(aircraft_), AddressForLog(values_));
 }
 
 GpsModuleLink::~GpsModuleLink() {
@@ -22,30 +83,212 @@ GpsModuleLink::~GpsModuleLink() {
   result_ = nullptr;
 }
 
-std::int32_t GpsModuleLink::PropertyId(const char* property) {
-  std::int32_t id = 0;
-  if (panel_ != nullptr) panel_->GetPropertyId(property, &id);
-  return id;
-}
-
+// Without the module's objects every read gives 0 or null and every write does nothing.
 double GpsModuleLink::GetNumber(const char* property) {
   double value = 0;
-  if (values_ != nullptr) values_->GetNumber(PropertyId(property), &value);
+  if (values_ != nullptr && panel_ != nullptr) {
+    std::int32_t id = 0;
+    panel_->GetPropertyId(property, &id);
+    values_->GetNumber(id, &value);
+  }
   return value;
 }
 
 const char* GpsModuleLink::GetString(const char* property) {
   const char* text = nullptr;
-  if (values_ != nullptr) values_->GetText(PropertyId(property), &text);
+  if (values_ != nullptr && panel_ != nullptr) {
+    std::int32_t id = 0;
+    panel_->GetPropertyId(property, &id);
+    values_->GetText(id, &text);
+  }
   return text;
 }
 
 void GpsModuleLink::SetNumber(const char* property, double value) {
-  if (values_ != nullptr) values_->SetNumber(PropertyId(property), value);
+  if (values_ == nullptr || panel_ == nullptr) return;
+  std::int32_t id = 0;
+  panel_->GetPropertyId(property, &id);
+  values_->SetNumber(id, value);
 }
 
 void GpsModuleLink::SetString(const char* property, const char* text) {
-  if (values_ != nullptr) values_->SetText(PropertyId(property), text);
+  if (values_ == nullptr || panel_ == nullptr) return;
+  std::int32_t id = 0;
+  panel_->GetPropertyId(property, &id);
+  values_->SetText(id, text);
+}
+
+void GpsModuleLink::RequestAirport(const char* ident) {
+  FixedText<20> key;
+  key.Format("A      %s", ident);
+  airport_.ident.Set(ident);
+  SetString("WaypointAirportICAO", key.c_str());
+  pending_ = kAirport;
+}
+
+void GpsModuleLink::RequestNavaid(const char* icao, const char* property, Pending kind) {
+  navaid_.icao.Set(icao);
+  SetString(property, icao);
+  pending_ = kind;
+}
+
+void GpsModuleLink::RequestVor(const char* icao) {
+  RequestNavaid(icao, "WaypointVorICAO", kVor);
+}
+void GpsModuleLink::RequestNdb(const char* icao) {
+  RequestNavaid(icao, "WaypointNdbICAO", kNdb);
+}
+void GpsModuleLink::RequestFacility(const char* icao) {
+  RequestNavaid(icao, "FacilityICAO", kFacility);
+}
+
+const void* GpsModuleLink::GetResult() const {
+  return pending_ == kNone ? result_ : nullptr;
+}
+
+void GpsModuleLink::Poll() {
+  SetNumber("FlightPlanIsActiveWaypointLocked", 0);
+  switch (pending_) {
+    case kAirport:
+      PollAirport();
+      break;
+    case kVor:
+      PollNavaid("WaypointVor", units::kHertzPerMegahertz);
+      break;
+    case kNdb:
+      PollNavaid("WaypointNdb", units::kHertzPerKilohertz);
+      break;
+    case kFacility:
+      PollFacility();
+      break;
+    default:
+      break;
+  }
+}
+
+void GpsModuleLink::PollAirport() {
+  const char* ident = GetString("WaypointAirportIdent");
+  if (IsEmpty(ident)) return;
+  FMC::Log("Airport Info received for '%s'", ident);
+  airport_.latitude = GetNumber("WaypointAirportLatitude");
+  airport_.longitude = GetNumber("WaypointAirportLongitude");
+  airport_.elevation = GetNumber("WaypointAirportElevation");
+  for (RunwayEnd& end : airport_.runwayEnds) {
+    end.designation.Clear();
+    end.approachLabel.Clear();
+    end.approachFrequency = 0;
+  }
+  for (AirportFrequency& frequency : airport_.frequencies) {
+    frequency.name.Clear();
+    frequency.frequency = 0;
+  }
+  double variation = MagneticVariation();
+
+  std::int32_t runways = Truncated(GetNumber("WaypointAirportRunwaysNumber"));
+  FMC::Log("%d runways", runways);
+  airport_.runwayEndCount = 0;
+  for (std::int32_t k = 0; k < runways; ++k) PollRunway(k, variation);
+
+  std::int32_t frequencies = Truncated(GetNumber("WaypointAirportFrequenciesNumber"));
+  FMC::Log("%d Frequencies found", frequencies);
+  airport_.frequencyCount = 0;
+  for (std::int32_t j = 0; j < frequencies; ++j) PollFrequency(j);
+
+  LogRunwayEnds();
+  airport_.loaded = 1;
+  result_ = &airport_;
+  pending_ = kNone;
+}
+
+// Ends beyond the record's room are left out rather than written past it.
+void GpsModuleLink::PollRunway(int gpsRunway, double magneticVariation) {
+  SetNumber("WaypointAirportCurrentRunway", gpsRunway);
+  const char* designation = OrEmpty(GetString("WaypointAirportRunwayDesignation"));
+  FMC::Log("Runway: %s", designation);
+  RunwayPieces pieces = SplitDesignation(designation);
+  if (pieces.first.Empty() || airport_.runwayEndCount >= kMaxRunwayEnds) return;
+
+  RunwayEnd& first = airport_.runwayEnds[airport_.runwayEndCount++];
+  first.designation = pieces.first;
+  first.latitude = GetNumber("WaypointAirportRunwayLatitude");
+  first.longitude = GetNumber("WaypointAirportRunwayLongitude");
+  first.elevation = GetNumber("WaypointAirportRunwayElevation");
+  first.heading = GetNumber("WaypointAirportRunwayDirection") - magneticVariation;
+  first.lengthMetres = GetNumber("WaypointAirportRunwayLength");
+  first.widthMetres = GetNumber("WaypointAirportRunwayWidth");
+  if (pieces.second.Empty() || airport_.runwayEndCount >= kMaxRunwayEnds) return;
+
+  // The GPS runway has one position: the opposite end takes the first end's.
+  RunwayEnd& opposite = airport_.runwayEnds[airport_.runwayEndCount++];
+  opposite.designation = pieces.second;
+  opposite.latitude = first.latitude;
+  opposite.longitude = first.longitude;
+  opposite.elevation = first.elevation;
+  opposite.heading = OppositeHeading(first.heading);
+  opposite.lengthMetres = GetNumber("WaypointAirportRunwayLength");
+  opposite.widthMetres = GetNumber("WaypointAirportRunwayWidth");
+}
+
+void GpsModuleLink::PollFrequency(int gpsFrequency) {
+  constexpr double kCommunication = 1;
+  constexpr double kLandingAid = 2;
+  constexpr std::size_t kLandingAidPrefix = 4;  // "ILS " before the runway end
+  SetNumber("WaypointAirportCurrentFrequency", gpsFrequency);
+  double type = GetNumber("WaypointAirportFrequencyType");
+  if (type == kCommunication) {
+    double hertz = GetNumber("WaypointAirportFrequencyValue");
+    const char* name = OrEmpty(GetString("WaypointAirportFrequencyName"));
+    FMC::Log("RAW Freq Data Type 1 : %s (%.4f)", name, hertz);
+    if (airport_.frequencyCount >= kMaxAirportFrequencies) return;
+    AirportFrequency& entry = airport_.frequencies[airport_.frequencyCount++];
+    entry.name.Set(name);
+    entry.name.ToUpper();
+    FMC::Log("COM name : %s", entry.name.c_str());
+    entry.frequency = GetNumber("WaypointAirportFrequencyValue") / units::kHertzPerMegahertz;
+  } else if (type == kLandingAid) {
+    const char* name = OrEmpty(GetString("WaypointAirportFrequencyName"));
+    if (std::strlen(name) < kLandingAidPrefix) return;
+    double hertz = GetNumber("WaypointAirportFrequencyValue");
+    for (std::uint32_t i = 0; i < airport_.runwayEndCount; ++i) {
+      RunwayEnd& end = airport_.runwayEnds[i];
+      if (end.designation == name + kLandingAidPrefix) {
+        end.approachFrequency = hertz / units::kHertzPerMegahertz;
+        end.approachLabel.Set(std::string_view(name, 3));
+      }
+    }
+  } else {
+    FMC::Log("Frequency of type %.0f found !!", type);
+  }
+}
+
+void GpsModuleLink::LogRunwayEnds() const {
+  for (std::uint32_t i = 0; i < airport_.runwayEndCount; ++i) {
+    const RunwayEnd& end = airport_.runwayEnds[i];
+    FMC::Log("RWY %s (%.0f) : %.0f by %.0f - %s %.3f", end.designation.c_str(), end.heading,
+             end.lengthMetres, end.widthMetres, end.approachLabel.c_str(), end.approachFrequency);
+  }
+}
+
+void GpsModuleLink::PollNavaid(const char* prefix, double frequencyDivisor) {
+  if (IsEmpty(GetString(Property(prefix, "Ident").c_str()))) return;
+  navaid_.latitude = GetNumber(Property(prefix, "Latitude").c_str());
+  navaid_.longitude = GetNumber(Property(prefix, "Longitude").c_str());
+  navaid_.elevation = GetNumber(Property(prefix, "Elevation").c_str());
+  navaid_.frequency = GetNumber(Property(prefix, "Frequency").c_str()) / frequencyDivisor;
+  navaid_.loaded = 1;
+  result_ = &navaid_;
+  pending_ = kNone;
+}
+
+// Other facilities have no elevation or frequency, and leave the loaded flag as it was.
+void GpsModuleLink::PollFacility() {
+  if (IsEmpty(GetString("FacilityIdent"))) return;
+  navaid_.latitude = GetNumber("FacilityLatitude");
+  navaid_.longitude = GetNumber("FacilityLongitude");
+  navaid_.elevation = 0;
+  navaid_.frequency = 0;
+  result_ = &navaid_;
+  pending_ = kNone;
 }
 
 }  // namespace corvela

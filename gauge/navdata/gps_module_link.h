@@ -1,5 +1,9 @@
-// The FMC's one way into the GPS module: property access by name, and facility requests that a
-// poll completes some frames later.
+// The FMC's one way into the GPS module: property access by name, and requests for one facility
+// at a time that the poll completes once the module has the data.
+//
+//   link.RequestAirport("KSEA");
+//   ...each frame: link.Poll();
+//   if (auto* airport = static_cast<const AirportRecord*>(link.GetResult())) { copy it }
 #pragma once
 
 #include <cstdint>
@@ -20,14 +24,38 @@ class GpsModuleLink {
   GpsModuleLink(const GpsModuleLink&) = delete;
   GpsModuleLink& operator=(const GpsModuleLink&) = delete;
 
+  // Every access looks the property id up by name again.
   double GetNumber(const char* property);
-  // The text belongs to the GPS module: copy it at once.
+  // The text belongs to the GPS module: copy it at once. Null when the module has none.
   const char* GetString(const char* property);
   void SetNumber(const char* property, double value);
   void SetString(const char* property, const char* text);
 
+  // A new request replaces a pending one.
+  void RequestAirport(const char* ident);
+  void RequestVor(const char* icao);
+  void RequestNdb(const char* icao);
+  void RequestFacility(const char* icao);
+
+  // Once per update cycle: reads the pending facility when the module has it.
+  void Poll();
+
+  // The last completed record (an AirportRecord or a NavaidRecord); null while a request is
+  // pending or before the first completes.
+  const void* GetResult() const;
+
+  std::int32_t pending() const { return pending_; }
+  const AirportRecord& airport() const { return airport_; }
+  const NavaidRecord& navaid() const { return navaid_; }
+
  private:
-  std::int32_t PropertyId(const char* property);
+  void RequestNavaid(const char* icao, const char* property, Pending kind);
+  void PollAirport();
+  void PollRunway(int gpsRunway, double magneticVariation);
+  void PollFrequency(int gpsFrequency);
+  void PollNavaid(const char* prefix, double frequencyDivisor);
+  void PollFacility();
+  void LogRunwayEnds() const;
 
   GpsAircraft* aircraft_ = nullptr;
   GpsPanel* panel_ = nullptr;

@@ -13,6 +13,7 @@ class BoeingFMC : public FMC {
   BoeingFMC();
   ~BoeingFMC() override;
 
+  void Update() override;
   bool IsActiveLegLineShown() override;
   void OnLineSelectKey(int index) override;
   void OnClearKey() override;
@@ -60,5 +61,8 @@ class BoeingFMC : public FMC {
   std::uint32_t savedPageIndex = 0;
   std::uint32_t pendingCopyIndex = 0;
 };
+
+// Forgets whether the route was active, as at load; for test fixtures.
+void ResetBoeingRouteMemory();
 
 }  // namespace corvela

@@ -1,0 +1,18 @@
+// The messages the FMC shows on its message line.
+#pragma once
+
+namespace corvela::messages {
+
+inline constexpr const char* kFormatError = "FORMAT ERROR";
+inline constexpr const char* kNotFound = "NOT FOUND";
+inline constexpr const char* kInvalidEntry = "INVALID ENTRY";
+inline constexpr const char* kEntryOutOfRange = "ENTRY OUT OF RANGE";
+inline constexpr const char* kNotInDatabase = "NOT IN DATABASE";
+inline constexpr const char* kEnterIdent = "ENTER IDENT";
+inline constexpr const char* kEnterIcao = "ENTER ICAO";
+inline constexpr const char* kInop = "INOP";
+inline constexpr const char* kDepartureNotFound = "DEP NOT FOUND";
+inline constexpr const char* kArrivalNotFound = "ARR NOT FOUND";
+inline constexpr const char* kCheckPosition = "CHECK POSITION";
+
+}  // namespace corvela::messages

@@ -1,0 +1,24 @@
+#include "pages/boeing/boeing_fmc.h"
+
+namespace corvela {
+
+namespace {
+// Whether the route was active at the previous Boeing update.
+bool gRouteWasActive = false;
+}  // namespace
+
+// When the route goes away, the next route looks its airports up again.
+void BoeingFMC::Update() {
+  FMC::Update();
+  if (gRouteWasActive && !planActive) {
+    departureAirport.loaded = 0;
+    arrivalAirport.loaded = 0;
+  }
+  gRouteWasActive = planActive;
+}
+
+void ResetBoeingRouteMemory() {
+  gRouteWasActive = false;
+}
+
+}  // namespace corvela
