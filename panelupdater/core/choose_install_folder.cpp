@@ -4,7 +4,7 @@
 
 namespace corvela::panelupdater {
 
-void UpdaterDialog::ChooseInstallFolder() {
+void CCorvela_PanelUpdaterDlg::ChooseInstallFolder() {
   const SimKindInfo* kind = installations_.kindInfo();
   if (kind == nullptr) return;
   std::optional<std::string> folder =

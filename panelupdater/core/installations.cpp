@@ -1,5 +1,7 @@
 #include "installations.h"
 
+#include <string_view>
+
 #include "messages.h"
 
 namespace corvela::panelupdater {
@@ -26,8 +28,15 @@ std::string Installations::GetInstallFolder() {
 }
 
 std::string Installations::ReadRegisteredFolder(const SimKindInfo& kind) {
-  std::optional<std::string> folder =
-      platform_.ReadMachineRegistryText(kind.registryKey, kind.registryValue);
+  std::string key = kind.registryKey;
+  std::optional<std::string> folder = platform_.ReadMachineRegistryText(key, kind.registryValue);
+  // A 32-bit simulator on a 64-bit system registers in the 32-bit view, which a 64-bit program
+  // (or a 64-bit Wine prefix's file) shows under Wow6432Node.
+  constexpr std::string_view kSoftware = "SOFTWARE\\";
+  if (!folder && key.starts_with(kSoftware) && key.find("Wow6432Node") == std::string::npos) {
+    std::string redirected = "SOFTWARE\\Wow6432Node\\" + key.substr(kSoftware.size());
+    folder = platform_.ReadMachineRegistryText(redirected, kind.registryValue);
+  }
   // A value that does not fit the folder text fails, as the registry read into it would.
   if (!folder || !FixedText<260>::Fits(*folder)) {
     currentFolder_.Clear();

@@ -7,7 +7,7 @@
 
 namespace corvela::panelupdater {
 
-void UpdaterDialog::StartLibraryScan(const std::string& folder) {
+void CCorvela_PanelUpdaterDlg::StartLibraryScan(const std::string& folder) {
   if (folder.empty()) return;
   CancelScan();
   for (int list : {kManufacturerList, kModelList, kVariationList}) {
@@ -17,28 +17,28 @@ void UpdaterDialog::StartLibraryScan(const std::string& folder) {
   view_.SetText(kStatusField, text::kReadingLibrary);
   unsigned generation = ++scanGeneration_;
   scanRunning_ = true;
-  std::weak_ptr<UpdaterDialog*> dialog = self_;
+  std::weak_ptr<CCorvela_PanelUpdaterDlg*> dialog = self_;
   scanThread_ = std::jthread([this, folder, generation, dialog](std::stop_token stop) {
     ScanOutcome outcome = library_.Scan(folder, stop);
     view_.Post([dialog, generation, outcome] {
-      if (std::shared_ptr<UpdaterDialog*> alive = dialog.lock()) {
+      if (std::shared_ptr<CCorvela_PanelUpdaterDlg*> alive = dialog.lock()) {
         (*alive)->FinishScan(generation, outcome);
       }
     });
   });
 }
 
-void UpdaterDialog::CancelScan() {
+void CCorvela_PanelUpdaterDlg::CancelScan() {
   if (!scanThread_.joinable()) return;
   scanThread_.request_stop();
   scanThread_.join();
 }
 
-void UpdaterDialog::WaitForScanThread() {
+void CCorvela_PanelUpdaterDlg::WaitForScanThread() {
   if (scanThread_.joinable()) scanThread_.join();
 }
 
-void UpdaterDialog::FinishScan(unsigned generation, ScanOutcome outcome) {
+void CCorvela_PanelUpdaterDlg::FinishScan(unsigned generation, ScanOutcome outcome) {
   if (generation != scanGeneration_ || outcome == ScanOutcome::kCancelled) return;
   WaitForScanThread();
   scanRunning_ = false;

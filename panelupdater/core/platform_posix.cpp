@@ -65,11 +65,6 @@ class PosixPlatform final : public Platform {
     std::optional<std::string> systemReg = posix::ReadAll(*prefix + "/system.reg");
     if (!systemReg) return std::nullopt;
     std::optional<std::string> value = FindWineRegistryText(*systemReg, key, valueName);
-    // A 32-bit simulator in a 64-bit prefix registers in the 32-bit view of the registry.
-    if (!value && key.starts_with("SOFTWARE\\") && key.find("Wow6432Node") == key.npos) {
-      std::string redirected = "SOFTWARE\\Wow6432Node\\" + std::string(key.substr(9));
-      value = FindWineRegistryText(*systemReg, redirected, valueName);
-    }
     if (!value) return std::nullopt;
     std::optional<std::string> path = WinePathToUnix(*value, *prefix);
     if (!path) return std::nullopt;

@@ -10,30 +10,30 @@ namespace {
 
 struct CommandHandler {
   int id;
-  void (UpdaterDialog::*handle)();
+  void (CCorvela_PanelUpdaterDlg::*handle)();
 };
 
 constexpr std::array kCommandHandlers = {
-    CommandHandler{kManufacturerList, &UpdaterDialog::OnManufacturerChanged},
-    CommandHandler{kModelList, &UpdaterDialog::OnModelChanged},
-    CommandHandler{kChangeButton, &UpdaterDialog::ChooseInstallFolder},
-    CommandHandler{kAddButton, &UpdaterDialog::OnAddClicked},
+    CommandHandler{kManufacturerList, &CCorvela_PanelUpdaterDlg::OnManufacturerChanged},
+    CommandHandler{kModelList, &CCorvela_PanelUpdaterDlg::OnModelChanged},
+    CommandHandler{kChangeButton, &CCorvela_PanelUpdaterDlg::ChooseInstallFolder},
+    CommandHandler{kAddButton, &CCorvela_PanelUpdaterDlg::OnAddClicked},
 };
 
 }  // namespace
 
-UpdaterDialog::UpdaterDialog(Platform& platform, DialogView& view)
-    : platform_(platform),
-      view_(view),
+CCorvela_PanelUpdaterDlg::CCorvela_PanelUpdaterDlg(Platform& platform, DialogView& view)
+    : CPanelUpdateDialog(view),
+      platform_(platform),
       library_(platform),
       installations_(platform, library_),
-      self_(std::make_shared<UpdaterDialog*>(this)) {}
+      self_(std::make_shared<CCorvela_PanelUpdaterDlg*>(this)) {}
 
-UpdaterDialog::~UpdaterDialog() {
+CCorvela_PanelUpdaterDlg::~CCorvela_PanelUpdaterDlg() {
   CancelScan();
 }
 
-void UpdaterDialog::OnInitDialog() {
+void CCorvela_PanelUpdaterDlg::OnInitDialog() {
   std::string folder = installations_.SelectSimKind(kFsx);
   view_.SetText(kLocationField, folder);
   view_.SetText(kWidthField, "30");
@@ -42,24 +42,24 @@ void UpdaterDialog::OnInitDialog() {
   view_.SetSelection(kLookList, kBoeing737Look);
 }
 
-void UpdaterDialog::OnCommand(int id) {
+void CCorvela_PanelUpdaterDlg::OnCommand(int id) {
   for (const CommandHandler& handler : kCommandHandlers) {
     if (handler.id == id) (this->*handler.handle)();
   }
 }
 
-void UpdaterDialog::OnManufacturerChanged() {
+void CCorvela_PanelUpdaterDlg::OnManufacturerChanged() {
   if (scanRunning_) return;
   FillModels(library_, view_);
   FillVariations(library_, view_);
 }
 
-void UpdaterDialog::OnModelChanged() {
+void CCorvela_PanelUpdaterDlg::OnModelChanged() {
   if (scanRunning_) return;
   FillVariations(library_, view_);
 }
 
-void UpdaterDialog::OnAddClicked() {
+void CCorvela_PanelUpdaterDlg::OnAddClicked() {
   // While a scan runs the lists are empty and the library is the worker's.
   if (scanRunning_) {
     view_.ShowMessage(text::kSelectAircraft, text::kProgramName, MessageIcon::kNone);

@@ -2,7 +2,7 @@
 // The handlers of the updater dialog, written against DialogView so that they run the same in
 // the Win32 dialog, the FLTK window and the tests.
 //
-//   UpdaterDialog dialog(platform, view);
+//   CCorvela_PanelUpdaterDlg dialog(platform, view);
 //   dialog.OnInitDialog();            // settings, folder, first scan
 //   ...
 //   dialog.OnCommand(kAddButton);     // a click or a selection change, by control id
@@ -18,12 +18,22 @@
 
 namespace corvela::panelupdater {
 
-class UpdaterDialog {
+// The program's dialog base: a dialog of resource 102 whose controls it reaches by id.
+class CPanelUpdateDialog {
+ protected:
+  explicit CPanelUpdateDialog(DialogView& view) : view_(view) {}
+  ~CPanelUpdateDialog() = default;
+
+  DialogView& view_;
+};
+
+// The updater's main dialog.
+class CCorvela_PanelUpdaterDlg : public CPanelUpdateDialog {
  public:
-  UpdaterDialog(Platform& platform, DialogView& view);
-  ~UpdaterDialog();
-  UpdaterDialog(const UpdaterDialog&) = delete;
-  UpdaterDialog& operator=(const UpdaterDialog&) = delete;
+  CCorvela_PanelUpdaterDlg(Platform& platform, DialogView& view);
+  ~CCorvela_PanelUpdaterDlg();
+  CCorvela_PanelUpdaterDlg(const CCorvela_PanelUpdaterDlg&) = delete;
+  CCorvela_PanelUpdaterDlg& operator=(const CCorvela_PanelUpdaterDlg&) = delete;
 
   void OnInitDialog();
 
@@ -50,13 +60,13 @@ class UpdaterDialog {
   void FinishScan(unsigned generation, ScanOutcome outcome);
 
   Platform& platform_;
-  DialogView& view_;
   AircraftLibrary library_;
   Installations installations_;
   unsigned scanGeneration_ = 0;
   bool scanRunning_ = false;  // the library belongs to the worker until its result arrives
-  std::shared_ptr<UpdaterDialog*> self_;  // posted results check that the dialog still exists
-  std::jthread scanThread_;               // last: stopped and joined before the rest goes
+  std::shared_ptr<CCorvela_PanelUpdaterDlg*>
+      self_;                 // posted results check that the dialog still exists
+  std::jthread scanThread_;  // last: stopped and joined before the rest goes
 };
 
 }  // namespace corvela::panelupdater

@@ -22,7 +22,7 @@ void RunPostedTask(void* data) {
 
 FltkView::FltkView() : window_(std::make_unique<UpdaterWindow>()) {}
 
-void FltkView::Bind(UpdaterDialog& dialog) {
+void FltkView::Bind(CCorvela_PanelUpdaterDlg& dialog) {
   for (int id : {kChangeButton, kManufacturerList, kModelList, kAddButton}) {
     bindings_.push_back(std::make_unique<Binding>(Binding{&dialog, id}));
     window_->Control(id)->callback(
@@ -112,7 +112,7 @@ bool DisplayAvailable() {
 int RunUpdaterDialog(Platform& platform) {
   Fl::lock();  // lets the scan thread hand its result to this thread
   FltkView view;
-  UpdaterDialog dialog(platform, view);
+  CCorvela_PanelUpdaterDlg dialog(platform, view);
   view.Bind(dialog);
   dialog.OnInitDialog();
   view.window().show();

@@ -2,7 +2,7 @@
 // DialogView on the FLTK window, and the dialog program built from the two.
 //
 //   FltkView view;
-//   UpdaterDialog dialog(platform, view);
+//   CCorvela_PanelUpdaterDlg dialog(platform, view);
 //   view.Bind(dialog);
 //   dialog.OnInitDialog();
 //   view.window().show();
@@ -17,14 +17,14 @@
 
 namespace corvela::panelupdater {
 
-class UpdaterDialog;
+class CCorvela_PanelUpdaterDlg;
 
 class FltkView final : public DialogView {
  public:
   FltkView();
 
   // Sends the clicks and selection changes of the controls to dialog.
-  void Bind(UpdaterDialog& dialog);
+  void Bind(CCorvela_PanelUpdaterDlg& dialog);
   UpdaterWindow& window() { return *window_; }
 
   std::string GetText(int id) override;
@@ -44,7 +44,7 @@ class FltkView final : public DialogView {
  private:
   // What a control's callback needs: FLTK keeps one user-data word per widget.
   struct Binding {
-    UpdaterDialog* dialog;
+    CCorvela_PanelUpdaterDlg* dialog;
     int id;
   };
 

@@ -24,6 +24,36 @@ void UseParentConsole() {
 
 }  // namespace
 
+namespace corvela::panelupdater {
+
+// The application: shows the one modal dialog; when it closes the program ends.
+class CCorvela_PanelUpdaterApp {
+ public:
+  CCorvela_PanelUpdaterApp(HINSTANCE instance, Platform& platform)
+      : instance_(instance), platform_(platform) {}
+
+  // False: no message loop runs after the dialog, so the program ends with it.
+  bool InitInstance() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    OleInitialize(nullptr);  // the folder-browse dialog of the new style needs it
+    {
+      Win32View view(instance_);
+      CCorvela_PanelUpdaterDlg dialog(platform_, view);
+      view.SetDialog(&dialog);
+      view.Run();
+    }
+    OleUninitialize();
+    return false;
+  }
+
+ private:
+  HINSTANCE instance_;
+  Platform& platform_;
+};
+
+}  // namespace corvela::panelupdater
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   using namespace corvela::panelupdater;
   std::unique_ptr<Platform> platform = MakeSystemPlatform();
@@ -31,15 +61,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     UseParentConsole();
     return RunCommandLine(__argc, __argv, *platform, std::cout, std::cerr);
   }
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
-  OleInitialize(nullptr);  // the folder-browse dialog of the new style needs it
-  {
-    Win32View view(instance);
-    UpdaterDialog dialog(*platform, view);
-    view.SetDialog(&dialog);
-    view.Run();
-  }
-  OleUninitialize();
+  CCorvela_PanelUpdaterApp application(instance, *platform);
+  application.InitInstance();
   return 0;
 }

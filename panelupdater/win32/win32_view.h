@@ -7,7 +7,7 @@
 
 namespace corvela::panelupdater {
 
-class UpdaterDialog;
+class CCorvela_PanelUpdaterDlg;
 
 inline constexpr int kDialogResource = 102;
 inline constexpr int kIconResource = 128;
@@ -16,7 +16,7 @@ class Win32View final : public DialogView {
  public:
   explicit Win32View(HINSTANCE instance) : instance_(instance) {}
 
-  void SetDialog(UpdaterDialog* dialog) { dialog_ = dialog; }
+  void SetDialog(CCorvela_PanelUpdaterDlg* dialog) { dialog_ = dialog; }
 
   // Shows the modal dialog; returns when it is closed.
   INT_PTR Run();
@@ -45,7 +45,7 @@ class Win32View final : public DialogView {
   HINSTANCE instance_;
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
-  UpdaterDialog* dialog_ = nullptr;
+  CCorvela_PanelUpdaterDlg* dialog_ = nullptr;
 };
 
 }  // namespace corvela::panelupdater

@@ -45,7 +45,7 @@ class UpdaterDialogTest : public ::testing::Test {
   FixtureInstallation fixture;
   testing::AdjustablePlatform platform;
   testing::FakeView view;
-  UpdaterDialog dialog{platform, view};
+  CCorvela_PanelUpdaterDlg dialog{platform, view};
 };
 
 TEST_F(UpdaterDialogTest, StartWithoutAnyFolderLeavesListsEmptyAndEnabled) {
@@ -172,7 +172,7 @@ TEST_F(UpdaterDialogTest, AddDuringAScanAsksForAnAircraft) {
 
 TEST_F(UpdaterDialogTest, ClosingDuringAScanStopsIt) {
   platform.onFolderListed = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
-  auto other = std::make_unique<UpdaterDialog>(platform, view);
+  auto other = std::make_unique<CCorvela_PanelUpdaterDlg>(platform, view);
   other->StartLibraryScan(fixture.simFolder());
   other.reset();     // joins the worker
   view.RunPosted();  // a result that arrives late finds no dialog and is dropped

@@ -61,7 +61,7 @@ TEST(FltkDialog, OpensOnAFixtureInstallationAndAddsTheWindow) {
   Fl::lock();
   std::unique_ptr<Platform> platform = MakeSystemPlatform();
   FltkView view;
-  UpdaterDialog dialog(*platform, view);
+  CCorvela_PanelUpdaterDlg dialog(*platform, view);
   view.Bind(dialog);
   dialog.OnInitDialog();
   view.window().show();
