@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "core/colors.h"
 #include "core/fixed_text.h"
@@ -17,6 +19,10 @@
 namespace corvela {
 
 class GpsModuleLink;
+
+// A runway designation as the published variables carry it, and back.
+double EncodeRunwayDesignation(const char* designation);
+FixedText<4> DecodeRunwayDesignation(double code);
 
 using HookHandle = void*;
 
@@ -112,6 +118,15 @@ class FMC {
   static const char* LatitudeText(double degrees);
   static const char* LongitudeText(double degrees);
 
+  // Completion handlers of the data page lookups.
+  void CompleteNavaidInfo(const void* record);
+  void CompleteAirportInfo(const void* record);
+  // Completion handlers of tuning by ident.
+  void CompleteNavTuning(const void* record);
+  void CompleteAdfTuning(const void* record);
+  // Rows of a list page: half the line count, less one.
+  int ListRows() const;
+
   // Page writing helpers: a page reads like its table.
   void SetData(Row row, const char* text, Color color);
   void SetData(Row row, const char* text);
@@ -186,6 +201,15 @@ class FMC {
   CompletionHandler completionHandler = nullptr;
 
  protected:
+  // Parts of a waypoint entry on a flight-plan line.
+  void EnterLatLon(const char* latitudeField, const char* longitudeField);
+  void EnterPlaceBearingDistance(const char* place, const char* bearing, const char* distance);
+  std::optional<double> ReadCoordinate(const char* field, double maxDegrees, char negative);
+  void DirectToNewWaypoint(const char* icao);
+  void LookUpAirport(const char* ident);
+  // Whether a waypoint of the route cache, as of the last refresh, has this ident.
+  bool RouteHasIdent(std::string_view ident) const;
+
   // One step of the activity in progress; each frame, after the page is drawn.
   void StepActivity();
   void ResolveNextMatch();

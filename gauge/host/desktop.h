@@ -3,9 +3,11 @@
 // over through CorvelaSetDesktopServices. Without a table they do nothing harmful.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/colors.h"
+#include "core/fixed_text.h"
 #include "host/platform.h"
 
 namespace corvela {
@@ -44,6 +46,12 @@ struct DesktopServices {
   // The character of a key without modifiers (letters upper case), 0 when it has none.
   std::uint32_t (*virtualKeyToChar)(std::uint32_t virtualKey);
   void (*fillRectangle)(void* surface, const SurfaceRect* rect, Color color);
+  // The user's documents folder into the buffer; nonzero when found.
+  int (*documentsFolder)(char* buffer, std::size_t size);
+  // The module's bitmaps travel module -> host: when the table is handed over, the module calls
+  // this once per bitmap with its resource id and the bytes of its BMP file. The bytes stay
+  // valid only during the call.
+  void (*registerBitmap)(std::int32_t id, const std::uint8_t* bytes, std::size_t size);
 };
 
 namespace desktop {
@@ -60,6 +68,23 @@ void RemoveKeyboardHook(HookHandle hook);
 std::intptr_t PassKeyboardEvent(HookHandle hook, int code, std::uintptr_t message,
                                 std::intptr_t event);
 std::uint32_t VirtualKeyToChar(std::uint32_t virtualKey);
+
+// The user's documents folder; false when it cannot be found.
+bool DocumentsFolder(FixedText<260>& folder);
+// The simulator's language library, loaded for its string resources only; null when missing.
+void* LoadLanguageLibrary();
+// String resource `id` of the library; false when it has none.
+bool LoadLanguageString(void* library, std::uint32_t id, FixedText<260>& text);
+void FreeLanguageLibrary(void* library);
+bool FolderExists(const char* path);
+// Renames `from` over `to`, replacing it; false when that fails.
+bool ReplaceFile(const char* from, const char* to);
+inline constexpr char kPathSeparator =
+#if defined(_WIN32)
+    '\\';
+#else
+    '/';
+#endif
 
 BrushHandle CreateSolidBrush(Color color);
 void DeleteBrush(BrushHandle brush);

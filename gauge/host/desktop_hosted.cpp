@@ -1,6 +1,9 @@
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "host/desktop.h"
+#include "host/desktop_bitmaps.h"
 
 namespace {
 // The stand-in's table; null until the host hands one over.
@@ -14,6 +17,12 @@ Entry Service(Entry corvela::DesktopServices::*entry) {
 
 void CorvelaSetDesktopServices(const corvela::DesktopServices* services) {
   gServices = services;
+  // A host can only show the gauges once it has their bitmaps, so they go over with the table.
+  if (auto registerBitmap = Service(&corvela::DesktopServices::registerBitmap)) {
+    for (const corvela::ModuleBitmap& bitmap : corvela::EmbeddedBitmaps()) {
+      registerBitmap(bitmap.id, bitmap.bytes, bitmap.size);
+    }
+  }
 }
 
 namespace corvela::desktop {

@@ -1,4 +1,6 @@
 #include <windows.h>
+// windows.h first: the shell header needs its types.
+#include <shlobj.h>
 
 #include "host/desktop.h"
 #include "host/module_instance.h"

@@ -4,6 +4,7 @@
 
 #include "core/fixed_text.h"
 #include "core/fmc.h"
+#include "core/module_state.h"
 #include "host/highlight_band.h"
 #include "host/sim_host.h"
 #include "pages/airbus/airbus_fmc.h"
@@ -141,6 +142,8 @@ void ResetModuleState() {
   gClearStateText.Clear();
   ResetHighlightBand();
   ResetBoeingRouteMemory();
+  ResetLatLonWaypointCounter();
+  ResetDocumentsFolderCache();
   FMC::SetLogEnabled(true);
 }
 

@@ -15,8 +15,14 @@ class AirbusFMC : public FMC {
   bool IsActiveLegLineShown() override;
   void OnLineSelectKey(int index) override;
   void OnClearKey() override;
+  void CreateRouteFromAirports() override;
+  void OpenRouteEntryDetail(std::int32_t index) override;
   void DrawPage() override;
   void ClearLabelLines() override;
+  void DrawNavaidInfoPage() override;
+  void DrawAirportInfoPage() override;
+  void DrawAirportRunwaysPage() override;
+  void DrawAirportFrequenciesPage() override;
 
   virtual void DrawInitPage();
   virtual void DrawFlightPlanPage();

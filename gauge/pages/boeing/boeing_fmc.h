@@ -17,10 +17,15 @@ class BoeingFMC : public FMC {
   bool IsActiveLegLineShown() override;
   void OnLineSelectKey(int index) override;
   void OnClearKey() override;
+  void FromAirportEntry() override;
   void DrawPage() override;
   void ClearDataLines() override;
   void ClearLabelLines() override;
   void ClearScreen() override;
+  void InsertWaypointByIcao(const char* icao) override;
+  void DrawAirportRunwaysPage() override;
+  void DrawAirportFrequenciesPage() override;
+  void OnAirportInfoPageKey(int index) override;
 
   virtual void OnDeleteKey();
   virtual void OnInitRefKey();
@@ -61,8 +66,5 @@ class BoeingFMC : public FMC {
   std::uint32_t savedPageIndex = 0;
   std::uint32_t pendingCopyIndex = 0;
 };
-
-// Forgets whether the route was active, as at load; for test fixtures.
-void ResetBoeingRouteMemory();
 
 }  // namespace corvela

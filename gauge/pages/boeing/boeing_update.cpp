@@ -1,3 +1,4 @@
+#include "core/module_state.h"
 #include "pages/boeing/boeing_fmc.h"
 
 namespace corvela {

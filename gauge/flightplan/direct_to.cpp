@@ -1,0 +1,43 @@
+// Direct-to: a turn point at the present position, made the active waypoint, ahead of the
+// target.
+#include <cmath>
+
+#include "core/fmc.h"
+#include "flightplan/flight_plan_edits.h"
+#include "navdata/gps_module_link.h"
+
+namespace corvela {
+
+void FMC::StartDirectToEntry() {
+  if (!gpsLink) return;
+  insertionIndex = static_cast<std::int32_t>(std::trunc(flightplan::ActiveWaypoint(*gpsLink)));
+  FixedText<50> ident(scratchpad.view());
+  SearchIdent(ident.c_str(), "VNW", 3);
+}
+
+// The target takes the active index; the turn point goes before it and becomes active.
+void FMC::DirectToNewWaypoint(const char* icao) {
+  InsertWaypointByIcao(icao);
+  Position present = GetAircraftPosition();
+  flightplan::DescribeWaypointAt(*gpsLink, present, turnPointName.c_str());
+  flightplan::AddWaypoint(*gpsLink, insertionIndex);
+  flightplan::SetActiveWaypoint(*gpsLink, insertionIndex);
+}
+
+void FMC::DirectToRouteWaypoint(std::uint32_t index) {
+  if (!gpsLink) return;
+  Position present = GetAircraftPosition();
+  double active = flightplan::ActiveWaypoint(*gpsLink);
+  auto activeIndex = static_cast<std::int32_t>(std::trunc(active));
+  // Removes the waypoints from the active one up to the one before the target.
+  if (activeIndex < static_cast<std::int64_t>(index)) {
+    for (std::int64_t n = index - activeIndex; n > 0; --n) {
+      gpsLink->SetNumber("FlightPlanDeleteWaypoint", active);
+    }
+  }
+  flightplan::DescribeWaypointAt(*gpsLink, present, turnPointName.c_str());
+  gpsLink->SetNumber("FlightPlanAddWaypoint", active);
+  flightplan::SetActiveWaypoint(*gpsLink, active);
+}
+
+}  // namespace corvela

@@ -1,0 +1,23 @@
+#include "core/fmc.h"
+#include "flightplan/flight_plan_edits.h"
+#include "navdata/gps_module_link.h"
+
+namespace corvela {
+
+// Direct to the arrival, the departure put before it, then the present position removed: the
+// plan is departure, arrival.
+void FMC::CreateRouteFromAirports() {
+  if (!gpsLink) return;
+  GpsModuleLink& link = *gpsLink;
+  flightplan::DescribeWaypointByIcao(link,
+                                     flightplan::AirportIcao(arrivalAirport.ident.c_str()).c_str());
+  link.SetNumber("FlightPlanDirectToDestination", 1);
+  flightplan::DescribeWaypointByIcao(
+      link, flightplan::AirportIcao(departureAirport.ident.c_str()).c_str());
+  flightplan::AddWaypoint(link, 1);
+  flightplan::SetActiveWaypoint(link, 2);
+  link.SetNumber("FlightPlanDeleteWaypoint", 0);
+  scratchpad.Clear();
+}
+
+}  // namespace corvela

@@ -1,0 +1,125 @@
+// The mirror of the simulator's active flight plan: copied into the route cache twice a second
+// at most; a new first or last waypoint starts the lookup of that airport.
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "core/activities.h"
+#include "core/fmc.h"
+#include "core/units.h"
+#include "navdata/gps_module_link.h"
+
+namespace corvela {
+
+namespace {
+
+std::int32_t Truncated(double value) {
+  return static_cast<std::int32_t>(std::trunc(value));
+}
+
+// The plans this system writes describe themselves as "TOVAQ - KSEA/16L, KLAX/25R".
+constexpr const char* kDescriptionMarker = "TOVAQ";
+
+// The runway after the slash of token 1 (departure) or 2 (arrival) of the description.
+void ReadRunwayHint(GpsModuleLink& link, int tokenNumber, FixedText<10>& runway) {
+  const char* description = link.GetString("FlightPlanDescription");
+  if (description == nullptr) return;
+  FixedText<100> buffer(description);
+  if (std::strncmp(buffer.c_str(), kDescriptionMarker, std::strlen(kDescriptionMarker)) != 0) {
+    return;
+  }
+  std::string_view text = buffer.view();
+  std::size_t firstComma = text.find(',');
+  std::optional<std::string_view> token;
+  if (tokenNumber == 1) {
+    token = text.substr(0, firstComma);
+  } else if (firstComma != std::string_view::npos) {
+    std::string_view rest = text.substr(firstComma + 1);
+    token = rest.substr(0, rest.find(','));
+  }
+  FixedText<100> tokenText(token.value_or(""));
+  FMC::Log(tokenNumber == 1 ? "Token 1: %s" : "Token 2: %s", tokenText.c_str());
+  if (!token) return;
+  std::size_t slash = token->find('/');
+  FixedText<100> fromSlash(slash != std::string_view::npos ? token->substr(slash) : "None");
+  FMC::Log(tokenNumber == 1 ? "Dep Rwy: %s" : "Arr Rwy: %s", fromSlash.c_str());
+  if (slash != std::string_view::npos) runway.Set(token->substr(slash + 1));
+}
+
+}  // namespace
+
+void FMC::RefreshRouteCache() {
+  if (!gpsLink) return;
+  GpsModuleLink& link = *gpsLink;
+  waypointCount =
+      static_cast<std::uint32_t>(Truncated(link.GetNumber("FlightPlanWaypointsNumber")));
+  planActive = link.GetNumber("FlightPlanIsActiveFlightPlan") != 0 && waypointCount > 0;
+  if (!planActive) {
+    ClearPublishedRunways();
+    return;
+  }
+  if (capacity < waypointCount) {
+    waypoints = std::make_unique<RouteWaypoint[]>(waypointCount);
+    capacity = waypointCount;
+  }
+
+  double cruiseFeet = link.GetNumber("FlightPlanCruisingAltitude") * units::kFeetPerMetre;
+  if (cruiseFeet > 0)
+    cruiseAltitude = static_cast<std::int32_t>(std::floor(cruiseFeet / 100 + 0.5) * 100);
+
+  std::int32_t active = Truncated(link.GetNumber("FlightPlanActiveWaypoint"));
+  for (std::uint32_t i = 0; i < waypointCount; ++i) {
+    link.SetNumber("FlightPlanWaypointIndex", i);
+    RouteWaypoint& waypoint = waypoints[i];
+    waypoint.latitude = link.GetNumber("FlightPlanWaypointLatitude");
+    waypoint.longitude = link.GetNumber("FlightPlanWaypointLongitude");
+    waypoint.altitude = link.GetNumber("FlightPlanWaypointAltitude") * units::kFeetPerMetre;
+    const char* icao = link.GetString("FlightPlanWaypointICAO");
+    waypoint.icao.Set(icao != nullptr ? icao : "");
+    const char* ident = link.GetString("FlightPlanWaypointIdent");
+    waypoint.ident.Set(ident != nullptr ? ident : "");
+    waypoint.type = Truncated(link.GetNumber("FlightPlanWaypointType"));
+    waypoint.airway.Clear();
+    waypoint.legCourse = 0;
+    waypoint.legDistance = 0;
+    if (static_cast<std::int32_t>(i) == active) {
+      activeWaypointDistance =
+          static_cast<float>(link.GetNumber("FlightPlanWaypointRemainingDistance")) /
+          units::kMetresPerNauticalMile;
+    }
+    if (i > 0) {
+      RouteWaypoint& previous = waypoints[i - 1];
+      previous.legCourse = static_cast<float>(link.GetNumber("FlightPlanWaypointMagneticHeading"));
+      previous.legDistance = static_cast<float>(link.GetNumber("FlightPlanWaypointDistance") /
+                                                units::kMetresPerNauticalMile);
+      const char* airway = link.GetString("FlightPlanWaypointAirwayIdent");
+      waypoint.airway.Set(airway != nullptr ? airway : "");
+    }
+  }
+  remainingDistance =
+      static_cast<float>(link.GetNumber("FlightPlanWaypointRemainingTotalDistance")) /
+      units::kMetresPerNauticalMile;
+
+  const RouteWaypoint& departure = waypoints[0];
+  if (!(departure.ident == lastDepartureIdent.view()) && activity == activities::kNone) {
+    Log("Must request information for departure '%s'", departure.ident.c_str());
+    lastDepartureIdent.Set(departure.ident.view());
+    link.RequestAirport(lastDepartureIdent.c_str());
+    activity = activities::kFromAirportCheck;
+    departureRunway.Clear();
+    ReadRunwayHint(link, 1, departureRunway);
+    arrivalEntryFollows = false;
+  }
+  const RouteWaypoint& arrival = waypoints[waypointCount - 1];
+  if (!(arrival.ident == lastArrivalIdent.view()) && activity == activities::kNone) {
+    Log("Must request information for arrival '%s'", arrival.ident.c_str());
+    lastArrivalIdent.Set(arrival.ident.view());
+    arrivalRunway.Clear();
+    ReadRunwayHint(link, 2, arrivalRunway);
+    link.RequestAirport(lastArrivalIdent.c_str());
+    activity = activities::kToAirportDetails;
+  }
+}
+
+}  // namespace corvela

@@ -1,0 +1,216 @@
+// Waypoints entered on a flight-plan line: by ident, by latitude and longitude, or by place,
+// bearing and distance.
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "core/activities.h"
+#include "core/fmc.h"
+#include "core/messages.h"
+#include "core/module_state.h"
+#include "flightplan/flight_plan_edits.h"
+#include "host/sim_host.h"
+#include "navdata/gps_module_link.h"
+
+namespace corvela {
+
+namespace {
+
+// Numbers the latitude/longitude waypoints of every FMC: WPT-01, WPT-02, ...; never reset.
+std::int32_t gLatLonWaypointCounter = 1;
+
+constexpr std::int32_t kFlightPlanPage = 1;
+constexpr std::size_t kIdentOffset = 7;
+constexpr double kMaxLatitude = 90;
+constexpr double kMaxLongitude = 180;
+constexpr double kMinutesPerDegree = 60;
+
+// Splits at any of the separator characters, skipping empty fields as a tokenizer does.
+template <std::size_t N>
+int SplitFields(std::string_view text, std::string_view separators, FixedText<50> (&fields)[N]) {
+  int count = 0;
+  std::size_t position = 0;
+  while (count < static_cast<int>(N)) {
+    position = text.find_first_not_of(separators, position);
+    if (position == std::string_view::npos) break;
+    std::size_t end = text.find_first_of(separators, position);
+    fields[count++].Set(text.substr(position, end - position));
+    position = end;
+  }
+  return count;
+}
+
+std::optional<int> ReadWhole(const char* text) {
+  int value = 0;
+  return std::sscanf(text, "%d", &value) == 1 ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<double> ReadDecimal(const char* text) {
+  double value = 0;
+  return std::sscanf(text, "%lf", &value) == 1 ? std::optional<double>(value) : std::nullopt;
+}
+
+double MagneticVariation() {
+  static TokenVariable variation{tokens::kMagneticVariation};
+  Host().ReadTokenVariable(&variation);
+  return variation.value;
+}
+
+}  // namespace
+
+void FMC::InsertWaypointEntry(std::uint32_t index) {
+  if (!gpsLink) return;
+  if (deleteArmed) {
+    gpsLink->SetNumber("FlightPlanDeleteWaypoint", index);
+    deleteArmed = false;
+    return;
+  }
+  if (scratchpad.Empty()) {
+    OpenRouteEntryDetail(static_cast<std::int32_t>(index));
+    return;
+  }
+  insertionIndex = static_cast<std::int32_t>(index);
+  FixedText<50> fields[3];
+  int count = SplitFields(scratchpad.view(), fieldSeparator.view(), fields);
+  pbdBearing = -1;
+  if (count == 1) {
+    SearchIdent(fields[0].c_str(), "VNW", 1);
+  } else if ((fields[0].c_str()[0] == 'N' || fields[0].c_str()[0] == 'S') &&
+             (fields[1].c_str()[0] == 'E' || fields[1].c_str()[0] == 'W')) {
+    EnterLatLon(fields[0].c_str(), fields[1].c_str());
+  } else {
+    EnterPlaceBearingDistance(fields[0].c_str(), fields[1].c_str(),
+                              count > 2 ? fields[2].c_str() : nullptr);
+  }
+}
+
+// Reads "N47 26.5" into signed degrees. An unreadable part sets "FORMAT ERROR"; any message
+// still shown stops the entry. Degrees or minutes beyond a coordinate's range are refused.
+std::optional<double> FMC::ReadCoordinate(const char* field, double maxDegrees, char negative) {
+  FixedText<50> words[2];
+  if (SplitFields(field, " ", words) == 0) {
+    message.Set(messages::kFormatError);
+    return std::nullopt;
+  }
+  std::optional<int> degrees = ReadWhole(words[0].c_str() + 1);
+  if (!degrees || *degrees < 0) {
+    message.Set(messages::kFormatError);
+    return std::nullopt;
+  }
+  double minutes = 0;
+  if (!words[1].Empty()) {
+    std::optional<double> read = ReadDecimal(words[1].c_str());
+    if (read) {
+      minutes = *read;
+    } else {
+      message.Set(messages::kFormatError);
+    }
+  }
+  if (!message.Empty()) return std::nullopt;
+  double value = minutes / kMinutesPerDegree + *degrees;
+  if (*degrees > maxDegrees || minutes >= kMinutesPerDegree || value > maxDegrees) {
+    message.Set(messages::kEntryOutOfRange);
+    return std::nullopt;
+  }
+  return words[0].c_str()[0] == negative ? -value : value;
+}
+
+void FMC::EnterLatLon(const char* latitudeField, const char* longitudeField) {
+  Log("Lat/Long entered");
+  std::optional<double> latitude = ReadCoordinate(latitudeField, kMaxLatitude, 'S');
+  if (!latitude) return;
+  std::optional<double> longitude = ReadCoordinate(longitudeField, kMaxLongitude, 'W');
+  if (!longitude) return;
+  Log("Waypoint Pos = %.4f / %.4f", *latitude, *longitude);
+  InsertLatLonWaypoint({*latitude, *longitude});
+}
+
+void FMC::EnterPlaceBearingDistance(const char* place, const char* bearing, const char* distance) {
+  Log("Place/Bearing/Distance entered");
+  std::optional<int> degrees = ReadWhole(bearing);
+  if (!degrees || *degrees < 0) {
+    message.Set(messages::kFormatError);
+    return;
+  }
+  pbdBearing = *degrees;
+  if (distance == nullptr) {
+    message.Set(messages::kFormatError);
+    return;
+  }
+  pbdDistance = -1;
+  float nauticalMiles = -1;
+  if (std::sscanf(distance, "%f", &nauticalMiles) == 1) pbdDistance = nauticalMiles;
+  if (pbdDistance < 0 || std::isnan(pbdDistance)) {
+    message.Set(messages::kFormatError);
+    return;
+  }
+  SearchIdent(place, "VNW", 2);
+}
+
+void FMC::InsertLatLonWaypoint(Position position) {
+  if (!gpsLink) return;
+  FixedText<10> name;
+  name.Format("WPT-%02d", gLatLonWaypointCounter++);
+  flightplan::InsertKeepingActive(*gpsLink, insertionIndex, [&] {
+    flightplan::DescribeWaypointAt(*gpsLink, position, name.c_str());
+  });
+  Log("Inserted.");
+  scratchpad.Clear();
+  currentPage = kFlightPlanPage;
+}
+
+void FMC::RequestBearingDistancePlace(const char* icao) {
+  if (!gpsLink) return;
+  Log("Starting insertion waypoint located %d\xB0 / %.1fNM of %s", pbdBearing, pbdDistance, icao);
+  gpsLink->RequestFacility(icao);
+  activity = activities::kBearingDistancePlace;
+}
+
+bool FMC::RouteHasIdent(std::string_view ident) const {
+  std::uint32_t records = waypointCount < capacity ? waypointCount : capacity;
+  for (std::uint32_t i = 0; i < records; ++i) {
+    if (waypoints[i].ident == ident) return true;
+  }
+  return false;
+}
+
+void FMC::InsertBearingDistanceWaypoint(const char* placeIcao, Position placePosition) {
+  if (!gpsLink) return;
+  double variation = MagneticVariation();
+  double angle = -(pbdBearing + variation) * 0.017453292519943295;
+  Position position = ProjectPosition(placePosition, pbdDistance, angle);
+  Log("Computed position: %.4f / %.4f", position.latitude, position.longitude);
+
+  std::string_view key(placeIcao);
+  std::string_view base = key.size() > kIdentOffset ? key.substr(kIdentOffset) : "";
+  base = base.substr(0, base.find(' '));
+  FixedText<16> baseIdent(base);
+  FixedText<20> name;
+  int n = 1;
+  do {
+    name.Format("%s%d", baseIdent.c_str(), n++);
+  } while (RouteHasIdent(name.view()));
+  Log("Final name : %s", name.c_str());
+
+  flightplan::InsertKeepingActive(*gpsLink, insertionIndex, [&] {
+    flightplan::DescribeWaypointAt(*gpsLink, position, name.c_str());
+  });
+  Log("Inserted.");
+  scratchpad.Clear();
+  currentPage = kFlightPlanPage;
+}
+
+void FMC::InsertWaypointByIcao(const char* icao) {
+  if (!gpsLink) return;
+  Log("Insertion of %s at index %d", icao, insertionIndex);
+  flightplan::InsertKeepingActive(*gpsLink, insertionIndex,
+                                  [&] { flightplan::DescribeWaypointByIcao(*gpsLink, icao); });
+  currentPage = kFlightPlanPage;
+}
+
+void ResetLatLonWaypointCounter() {
+  gLatLonWaypointCounter = 1;
+}
+
+}  // namespace corvela

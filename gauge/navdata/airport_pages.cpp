@@ -1,0 +1,126 @@
+// The pages that show a looked-up navaid (3) or airport (4) with its runways (5) and
+// communication frequencies (6).
+#include <cstring>
+
+#include "core/activities.h"
+#include "core/fmc.h"
+#include "core/units.h"
+
+namespace corvela {
+
+namespace {
+
+constexpr std::size_t kIdentOffset = 7;
+
+// Data page pages.
+constexpr std::int32_t kDataPage = 0;
+constexpr std::int32_t kNavaidPage = 3;
+constexpr std::int32_t kAirportPage = 4;
+constexpr std::int32_t kRunwaysPage = 5;
+constexpr std::int32_t kFrequenciesPage = 6;
+
+}  // namespace
+
+int FMC::ListRows() const {
+  return static_cast<int>(lineCount / 2 - 1);
+}
+
+void FMC::CompleteNavaidInfo(const void* record) {
+  lookedUpNavaid = *static_cast<const NavaidRecord*>(record);
+  std::string_view key = lookedUpNavaid.icao.view();
+  if (key.size() > kIdentOffset) {
+    std::size_t blank = key.find(' ', kIdentOffset);
+    if (blank != std::string_view::npos) lookedUpNavaid.icao.Set(key.substr(0, blank));
+  }
+  currentPage = kNavaidPage;
+  const char* ident =
+      lookedUpNavaid.icao.Length() > kIdentOffset ? lookedUpNavaid.icao.c_str() + kIdentOffset : "";
+  title.Format("%s %s", ident, lookedUpNavaid.icao.c_str()[0] == 'V' ? "VOR" : "NDB");
+  activity = activities::kNone;
+  scratchpad.Clear();
+}
+
+void FMC::CompleteAirportInfo(const void* record) {
+  lookedUpAirport = *static_cast<const AirportRecord*>(record);
+  currentPage = kAirportPage;
+  activity = activities::kNone;
+  scratchpad.Clear();
+}
+
+void FMC::DrawNavaidInfoPage() {
+  FixedText<52> text;
+  SetLabel(Row::L1, "FREQ");
+  text.Format("%.3f", lookedUpNavaid.frequency);
+  SetData(Row::L1, text.c_str());
+  SetLabel(Row::L4, "LAT");
+  SetData(Row::L4, LatitudeText(lookedUpNavaid.latitude));
+  SetLabel(Row::R4, "LON");
+  SetData(Row::R4, LongitudeText(lookedUpNavaid.longitude));
+  SetData(Row::L6, "<RETURN");
+}
+
+void FMC::DrawAirportInfoPage() {
+  title.Format("%s AIRPORT", lookedUpAirport.ident.c_str());
+  SetLabel(Row::L4, "LAT");
+  SetData(Row::L4, LatitudeText(lookedUpAirport.latitude));
+  SetLabel(Row::R4, "LON");
+  SetData(Row::R4, LongitudeText(lookedUpAirport.longitude));
+  SetData(Row::L5, "<RWYS");
+  SetData(Row::R5, "COMS>");
+  SetData(Row::L6, "<RETURN");
+}
+
+void FMC::OnAirportInfoPageKey(int index) {
+  switch (static_cast<Row>(index)) {
+    case Row::L5:
+      currentPage = kRunwaysPage;
+      detailListFirst = 0;
+      break;
+    case Row::R5:
+      currentPage = kFrequenciesPage;
+      detailListFirst = 0;
+      break;
+    case Row::L6:
+      currentPage = kDataPage;
+      break;
+    default:
+      break;
+  }
+}
+
+void FMC::DrawAirportRunwaysPage() {
+  title.Format("%s RUNWAYS", lookedUpAirport.ident.c_str());
+  const std::uint32_t rows = static_cast<std::uint32_t>(ListRows());
+  FixedText<52> text;
+  for (std::uint32_t j = detailListFirst;
+       j < detailListFirst + rows && j < lookedUpAirport.runwayEndCount; ++j) {
+    int row = static_cast<int>(j - detailListFirst);
+    const RunwayEnd& end = lookedUpAirport.runwayEnds[j];
+    text.Format("RW%s (%.0f)", end.designation.c_str(), end.heading);
+    dataLines[row].text = text;
+    text.Format("  %.0fm (%.0fft)", end.lengthMetres, end.lengthMetres * units::kFeetPerMetre);
+    labelLines[row + 1].text = text;
+    if (!end.approachLabel.Empty()) {
+      text.Format("%s %.3f", end.approachLabel.c_str(), end.approachFrequency);
+      dataLines[row + 6].text = text;
+    }
+  }
+  SetData(Row::L6, "<RETURN");
+}
+
+void FMC::DrawAirportFrequenciesPage() {
+  title.Format("%s COMS", lookedUpAirport.ident.c_str());
+  const std::uint32_t rows = static_cast<std::uint32_t>(ListRows());
+  FixedText<52> text;
+  for (std::uint32_t j = detailListFirst;
+       j < detailListFirst + rows && j < lookedUpAirport.frequencyCount; ++j) {
+    int row = static_cast<int>(j - detailListFirst);
+    const AirportFrequency& frequency = lookedUpAirport.frequencies[j];
+    dataLines[row].text.Set(frequency.name.view());
+    text.Format("%.3f", frequency.frequency);
+    dataLines[row + 6].text = text;
+  }
+  SetData(Row::L6, "<RETURN");
+}
+
+}  // namespace corvela

@@ -1,0 +1,115 @@
+// The departure and arrival airports: the entered idents checked against the GPS module, the
+// airports fetched with their runways, the aircraft's position checked against the departure.
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "core/activities.h"
+#include "core/fmc.h"
+#include "core/messages.h"
+#include "host/sim_host.h"
+#include "navdata/gps_module_link.h"
+
+namespace corvela {
+
+namespace {
+
+constexpr float kNearDepartureNm = 10;
+constexpr std::size_t kIdentOffset = 7;
+
+// The ident part of an ICAO key: from its eighth character, cut at the first blank.
+FixedText<16> IdentOfKey(const char* key) {
+  FixedText<16> ident;
+  if (key == nullptr || std::strlen(key) <= kIdentOffset) return ident;
+  std::string_view rest(key + kIdentOffset);
+  ident.Set(rest.substr(0, rest.find(' ')));
+  return ident;
+}
+
+bool OnGroundFlagSet() {
+  static TokenVariable onGround{tokens::kOnGround};
+  Host().ReadTokenVariable(&onGround);
+  return onGround.value != 0;
+}
+
+}  // namespace
+
+// Searches the airport ident; the single match's ident, or nothing when there is not exactly
+// one.
+static std::optional<FixedText<16>> FindAirport(FMC& fmc, GpsModuleLink& link, const char* ident) {
+  fmc.StartIcaoSearch(ident, "A");
+  if (static_cast<std::int32_t>(std::trunc(link.GetNumber("IcaoSearchMatchedIcaosNumber"))) != 1) {
+    return std::nullopt;
+  }
+  link.SetNumber("IcaoSearchMatchedIcao", 0);
+  return IdentOfKey(link.GetString("IcaoSearchCurrentIcao"));
+}
+
+void FMC::FromAirportEntry() {
+  if (!gpsLink) return;
+  std::optional<FixedText<16>> found = FindAirport(*this, *gpsLink, departureAirport.ident.c_str());
+  if (found) Log("Departure Ariport found : '%s'", found->c_str());
+  if (!found || !(*found == departureAirport.ident.view())) {
+    message.Set(messages::kDepartureNotFound);
+    activity = activities::kNone;
+    return;
+  }
+  ClearPublishedRunways();
+  gpsLink->RequestAirport(departureAirport.ident.c_str());
+  activity = activities::kFromAirportCheck;
+}
+
+void FMC::FromAirportCheck() {
+  const void* answer = gpsLink ? gpsLink->GetResult() : nullptr;
+  if (answer == nullptr) return;
+  const auto* airport = static_cast<const AirportRecord*>(answer);
+  Log("Departure %s located at %.4f / %.4f", airport->ident.c_str(), airport->latitude,
+      airport->longitude);
+  bool near = IsAircraftNear({airport->latitude, airport->longitude});
+  if (!near && OnGroundFlagSet()) message.Set(messages::kCheckPosition);
+  departureAirport = *airport;
+  if (!departureRunway.Empty()) {
+    for (std::uint32_t i = 0; i < departureAirport.runwayEndCount; ++i) {
+      const RunwayEnd& end = departureAirport.runwayEnds[i];
+      if (end.designation == departureRunway.view()) PublishDepartureRunway(end);
+    }
+  }
+  activity = arrivalEntryFollows ? activities::kToAirportEntry : activities::kNone;
+}
+
+void FMC::ToAirportEntry() {
+  if (!gpsLink) return;
+  std::optional<FixedText<16>> found = FindAirport(*this, *gpsLink, arrivalAirport.ident.c_str());
+  if (found) Log("Arrival Ariport found : '%s'", found->c_str());
+  if (!found || !(*found == arrivalAirport.ident.view())) {
+    message.Set(messages::kArrivalNotFound);
+  } else {
+    CreateRouteFromAirports();
+  }
+  activity = activities::kNone;
+}
+
+void FMC::ToAirportDetails() {
+  const void* answer = gpsLink ? gpsLink->GetResult() : nullptr;
+  if (answer == nullptr) return;
+  const auto* airport = static_cast<const AirportRecord*>(answer);
+  Log("Arrival %s located at %.4f / %.4f", airport->ident.c_str(), airport->latitude,
+      airport->longitude);
+  arrivalAirport = *airport;
+  if (!arrivalRunway.Empty()) {
+    for (std::uint32_t i = 0; i < arrivalAirport.runwayEndCount; ++i) {
+      const RunwayEnd& end = arrivalAirport.runwayEnds[i];
+      if (end.designation == arrivalRunway.view()) PublishArrivalRunway(end);
+    }
+  }
+  activity = activities::kNone;
+}
+
+// Not a number counts as far.
+bool FMC::IsAircraftNear(Position position) {
+  float distance = DistanceNm(GetAircraftPosition(), position);
+  Log("%.2f NM from departure airport", distance);
+  return distance < kNearDepartureNm;
+}
+
+}  // namespace corvela
