@@ -6,18 +6,16 @@
 #include <chrono>
 #include <clocale>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
-#include "frontends/terminal_colors.h"
 #include "frontends/terminal_controller.h"
 #include "frontends/terminal_keys.h"
 #include "frontends/terminal_layout.h"
+#include "frontends/terminal_palette.h"
 
 namespace corvela::sim {
 
@@ -25,15 +23,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Screen rows above and below the CDU's box.
+// The header line, then the CDU in a box.
 constexpr int kHeaderRow = 0;
 constexpr int kBoxTop = 1;
 constexpr int kEscapeDelayMilliseconds = 25;
-// Colour slots and pairs are handed out as colours appear; this many are kept in reserve so that
-// one frame never runs out halfway.
-constexpr int kReserve = 32;
-constexpr int kFirstFreeSlot = 16;
-constexpr int kPaletteSlots = 256;
 
 // Wide characters need a UTF-8 locale; the C locale of a bare environment has none.
 void UseUtf8Locale() {
@@ -51,70 +44,6 @@ wchar_t DecodeUtf8(const std::string& glyph) {
   }
   return L'?';
 }
-
-// Colour pairs of ncurses for the gauge's colours, made as they are first needed.
-class CursesPalette {
- public:
-  CursesPalette() {
-    if (has_colors()) start_color();
-    mode_ = ChooseColorMode(COLORS, has_colors(), can_change_color());
-  }
-
-  void BeginFrame() {
-    if (nextSlot_ > kPaletteSlots - kReserve || nextPair_ > COLOR_PAIRS - kReserve) {
-      slots_.clear();
-      pairs_.clear();
-      nextSlot_ = kFirstFreeSlot;
-      nextPair_ = 1;
-    }
-  }
-
-  // 0, the terminal's own colours, in monochrome.
-  int Pair(corvela::Color foreground, corvela::Color background) {
-    if (mode_ == TerminalColorMode::kNone) return 0;
-    std::pair<int, int> key = {ColorNumber(foreground), ColorNumber(background)};
-    auto found = pairs_.find(key);
-    if (found != pairs_.end()) return found->second;
-    if (nextPair_ >= COLOR_PAIRS) return 0;
-    init_extended_pair(nextPair_, key.first, key.second);
-    pairs_[key] = nextPair_;
-    return nextPair_++;
-  }
-
-  bool monochrome() const { return mode_ == TerminalColorMode::kNone; }
-
- private:
-  int ColorNumber(corvela::Color color) {
-    switch (mode_) {
-      case TerminalColorMode::kDirect:
-        return DirectColor(color);
-      case TerminalColorMode::kPalette:
-        return PaletteSlot(color);
-      case TerminalColorMode::kIndexed256:
-        return NearestColor256(color);
-      default:
-        return NearestColor8(color);
-    }
-  }
-
-  // The colour itself, in a palette entry the program redefines.
-  int PaletteSlot(corvela::Color color) {
-    auto found = slots_.find(color);
-    if (found != slots_.end()) return found->second;
-    if (nextSlot_ >= std::min(COLORS, kPaletteSlots)) return NearestColor256(color);
-    init_extended_color(nextSlot_, CursesComponent(corvela::RedOf(color)),
-                        CursesComponent(corvela::GreenOf(color)),
-                        CursesComponent(corvela::BlueOf(color)));
-    slots_[color] = nextSlot_;
-    return nextSlot_++;
-  }
-
-  TerminalColorMode mode_ = TerminalColorMode::kNone;
-  std::map<corvela::Color, int> slots_;
-  int nextSlot_ = kFirstFreeSlot;
-  std::map<std::pair<int, int>, int> pairs_;
-  int nextPair_ = 1;
-};
 
 struct CursesKey {
   int code;
@@ -210,7 +139,11 @@ class CursesTerminal {
   void DrawHeader(Session& session, int window, Look look) {
     std::string header = "corvela-sim  " + std::string(GaugeName(look)) + "  window " +
                          std::to_string(window) + " of " + std::to_string(session.windows().size());
-    if (!session.IsFmcWindowVisible()) header += "  (FMC window closed)";
+    if (!session.IsFmcWindowVisible()) {
+      header += "  (FMC window closed)";
+    } else if (session.ReadScreen(window).keyboard) {
+      header += "  keyboard mode: keys go to the FMC, Esc leaves";
+    }
     DrawLine(kHeaderRow, header, A_BOLD);
   }
 

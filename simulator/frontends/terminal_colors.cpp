@@ -97,8 +97,10 @@ std::int32_t DirectColor(corvela::Color color) {
          (std::int32_t{corvela::GreenOf(color)} << 8) | corvela::BlueOf(color);
 }
 
+// Rounded up, because terminals' palette strings scale back with component * 255 / 1000, which
+// truncates.
 int CursesComponent(std::uint8_t component) {
-  return (component * 1000 + 127) / 255;
+  return (component * 1000 + 254) / 255;
 }
 
 }  // namespace corvela::sim

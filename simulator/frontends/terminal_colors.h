@@ -31,7 +31,7 @@ int NearestColor8(corvela::Color color);
 // The colour as an ncurses direct-colour number, 0xRRGGBB.
 std::int32_t DirectColor(corvela::Color color);
 
-// A component 0-255 on the scale 0-1000 of init_color.
+// A component 0-255 on the scale 0-1000 of init_color, so that it comes back unchanged.
 int CursesComponent(std::uint8_t component);
 
 }  // namespace corvela::sim

@@ -25,6 +25,7 @@ constexpr std::string_view kAny = "*";  // bound on both gauges, with no target
 // Control keys are the page keys so that letters, digits, '/', '.', '-', '+' and blanks always
 // type; Ctrl+H, Ctrl+J and Ctrl+M are left alone as terminals send them for Backspace and Enter.
 constexpr Binding kBindings[] = {
+    {' ', '~', TerminalAction::kType, kAny, kAny, "A-Z 0-9 / . - + Space", "type"},
     {F(1), F(6), TerminalAction::kClick, "LSK #L", "LSK #L", "F1-F6", "LSK 1L-6L"},
     {F(7), F(12), TerminalAction::kClick, "LSK #R", "LSK #R", "F7-F12", "LSK 1R-6R"},
     {kBackspace, kBackspace, TerminalAction::kTypeCap, "CLR", "CLR", "Bksp", ""},
@@ -51,7 +52,6 @@ constexpr Binding kBindings[] = {
     {Ctrl('O'), Ctrl('O'), TerminalAction::kNextWindow, kAny, kAny, "^O", "other window"},
     {Ctrl('Q'), Ctrl('Q'), TerminalAction::kQuit, kAny, kAny, "^Q", "quit"},
     {Ctrl('C'), Ctrl('C'), TerminalAction::kQuit, kAny, kAny, "", ""},
-    {' ', '~', TerminalAction::kType, kAny, kAny, "A-Z 0-9 / . - + Space", "type"},
 };
 
 std::string_view TargetOn(const Binding& binding, Look look) {

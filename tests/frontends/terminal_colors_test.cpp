@@ -72,6 +72,10 @@ TEST(TerminalColors, DirectColoursAndComponentsSwapTheByteOrderAndScale) {
   EXPECT_EQ(CursesComponent(0), 0);
   EXPECT_EQ(CursesComponent(255), 1000);
   EXPECT_EQ(CursesComponent(128), 502);
+  // The palette string of xterm-256color scales back with value * 255 / 1000.
+  for (int component = 0; component <= 255; ++component) {
+    EXPECT_EQ(CursesComponent(static_cast<std::uint8_t>(component)) * 255 / 1000, component);
+  }
 }
 
 }  // namespace
