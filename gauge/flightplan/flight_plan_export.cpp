@@ -42,7 +42,7 @@ bool WriteReplacing(const std::string& path, const std::string& document) {
   if (file == nullptr) return false;
   bool written = std::fwrite(document.data(), 1, document.size(), file) == document.size();
   written = std::fclose(file) == 0 && written;
-  if (!written || !desktop::ReplaceFile(temporary.c_str(), path.c_str())) {
+  if (!written || !desktop::RenameReplacing(temporary.c_str(), path.c_str())) {
     std::remove(temporary.c_str());
     return false;
   }

@@ -78,7 +78,7 @@ bool LoadLanguageString(void* library, std::uint32_t id, FixedText<260>& text);
 void FreeLanguageLibrary(void* library);
 bool FolderExists(const char* path);
 // Renames `from` over `to`, replacing it; false when that fails.
-bool ReplaceFile(const char* from, const char* to);
+bool RenameReplacing(const char* from, const char* to);
 inline constexpr char kPathSeparator =
 #if defined(_WIN32)
     '\\';

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <filesystem>
+#include <system_error>
 
 #include "host/desktop.h"
 #include "host/desktop_bitmaps.h"
@@ -56,6 +58,26 @@ std::uint32_t VirtualKeyToChar(std::uint32_t virtualKey) {
   auto map = Service(&DesktopServices::virtualKeyToChar);
   return map != nullptr ? map(virtualKey) : 0;
 }
+
+bool DocumentsFolder(FixedText<260>& folder) {
+  auto find = Service(&DesktopServices::documentsFolder);
+  char buffer[260] = {};
+  if (find == nullptr || find(buffer, sizeof buffer) == 0) return false;
+  folder.Set(buffer);
+  return true;
+}
+
+// The stand-in has no language library: the fixed folder name applies.
+void* LoadLanguageLibrary() { return nullptr; }
+bool LoadLanguageString(void*, std::uint32_t, FixedText<260>&) { return false; }
+void FreeLanguageLibrary(void*) {}
+
+bool FolderExists(const char* path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+bool RenameReplacing(const char* from, const char* to) { return std::rename(from, to) == 0; }
 
 BrushHandle CreateSolidBrush(Color color) {
   return new Color(color);

@@ -30,6 +30,41 @@ std::uint32_t VirtualKeyToChar(std::uint32_t virtualKey) {
   return MapVirtualKeyA(virtualKey, MAPVK_VK_TO_CHAR) & 0x7FFFFFFF;
 }
 
+bool DocumentsFolder(FixedText<260>& folder) {
+  char path[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_DEFAULT, path))) {
+    return false;
+  }
+  folder.Set(path);
+  return true;
+}
+
+// Loaded as a data file: its resources are read and none of its code runs.
+void* LoadLanguageLibrary() {
+  return LoadLibraryExA("Language.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+}
+
+bool LoadLanguageString(void* library, std::uint32_t id, FixedText<260>& text) {
+  char buffer[260] = {};
+  int length = LoadStringA(static_cast<HMODULE>(library), id, buffer, sizeof buffer);
+  if (length <= 0) return false;
+  text.Set(buffer);
+  return true;
+}
+
+void FreeLanguageLibrary(void* library) {
+  if (library != nullptr) FreeLibrary(static_cast<HMODULE>(library));
+}
+
+bool FolderExists(const char* path) {
+  DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool RenameReplacing(const char* from, const char* to) {
+  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 BrushHandle CreateSolidBrush(Color color) {
   return ::CreateSolidBrush(color);
 }
