@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,9 @@ TEST(TerminalSmoke, DrawsTheCduAndTakesKeysUntilQuit) {
       "\x11");  // Ctrl+Q
   File output(std::tmpfile());
   ASSERT_TRUE(input && output);
+  // A file has no size; ncurses takes it from these, so that the help lines fit below the CDU.
+  setenv("LINES", "40", 1);
+  setenv("COLUMNS", "120", 1);
 
   EXPECT_EQ(RunTerminal(session, {input.get(), output.get(), "xterm-256color"}), 0);
 
