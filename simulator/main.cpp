@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "frontends/screen_text.h"
 #include "frontends/script.h"
 #include "frontends/terminal.h"
+#include "frontends/window.h"
 #include "host/gauge_module.h"
+#include "render/screenshot.h"
 #include "session.h"
 
 namespace {
@@ -25,6 +28,8 @@ struct Options {
   std::string script;
   int frames = 18;
   bool terminal = false;
+  bool window = false;
+  std::string screenshot;
 };
 
 int RunScript(Session& session, const Options& options, Look look) {
@@ -46,6 +51,19 @@ void OpenWindows(Session& session, Look look, bool both) {
 // Scripts, tests and CI run without a terminal and must never wait for keys.
 bool HasTerminal(const Options& options) {
   return options.terminal || (isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0);
+}
+
+// A window needs a display; without --script or --terminal it is the default where there is one.
+bool WantsWindow(const Options& options) {
+  bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  return options.window || (display && !options.terminal);
+}
+
+int RunScreenshot(Session& session, const Options& options, Look look, bool both) {
+  OpenWindows(session, look, both);
+  session.RunFrames(options.frames);
+  corvela::sim::WriteScreenshot(session, session.windows().front().number, options.screenshot);
+  return 0;
 }
 
 int RunHeadless(Session& session, const Options& options, Look look, bool both) {
@@ -71,6 +89,10 @@ int main(int argc, char** argv) {
   app.add_flag(
       "--terminal", options.terminal,
       "Show the CDU in this terminal (the default when standard input and output are one)");
+  app.add_flag("--window", options.window,
+               "Show the gauge in a window (the default when there is a display)");
+  app.add_option("--screenshot", options.screenshot,
+                 "Write a PNG picture of the first window after --frames frames, headless");
   CLI11_PARSE(app, argc, argv);
 
   bool both = options.look == "both";
@@ -78,6 +100,8 @@ int main(int argc, char** argv) {
   try {
     Session session({}, GaugeModule::Open(options.module));
     if (!options.script.empty()) return RunScript(session, options, look);
+    if (!options.screenshot.empty()) return RunScreenshot(session, options, look, both);
+    if (WantsWindow(options)) return corvela::sim::RunWindows(session, look, both);
     if (HasTerminal(options)) {
       OpenWindows(session, look, both);
       return corvela::sim::RunTerminal(session);

@@ -11,6 +11,7 @@
 #include "frontends/screen_text.h"
 #include "frontends/text_encoding.h"
 #include "host/virtual_keys.h"
+#include "render/screenshot.h"
 
 namespace corvela::sim {
 
@@ -178,6 +179,9 @@ void ScriptRunner::Execute(const std::string& line) {
     session_.SetAircraftPosition(ParseNumber<double>(words[1]), ParseNumber<double>(words[2]));
     if (words.size() > 3) session_.host().aircraft().altitudeFeet = ParseNumber<double>(words[3]);
     if (words.size() > 4) session_.host().aircraft().onGround = ParseNumber<int>(words[4]) != 0;
+  } else if (command == "screenshot") {
+    RequireCount(words, 2, 3);
+    WriteScreenshot(session_, windowArgument(2), words[1]);
   } else if (command == "screen") {
     RequireCount(words, 1, 2);
     out_ << FormatScreenText(session_.ReadScreen(windowArgument(1)));

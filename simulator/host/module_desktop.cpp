@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/module_bitmaps.h"
 #include "host/stand_in_host.h"
 #include "host/surface.h"
 #include "host/virtual_keys.h"
@@ -38,9 +39,15 @@ void FillRectangle(void* surface, const corvela::SurfaceRect* rect, corvela::Col
   static_cast<Surface*>(surface)->Fill(rect->left, rect->top, rect->right, rect->bottom, color);
 }
 
-const corvela::DesktopServices kServices = {DebugOutput,        InstallKeyboardHook,
-                                            RemoveKeyboardHook, PassKeyboardEvent,
-                                            VirtualKeyToChar,   FillRectangle};
+const corvela::DesktopServices kServices = {
+    .debugOutput = DebugOutput,
+    .installKeyboardHook = InstallKeyboardHook,
+    .removeKeyboardHook = RemoveKeyboardHook,
+    .passKeyboardEvent = PassKeyboardEvent,
+    .virtualKeyToChar = VirtualKeyToChar,
+    .fillRectangle = FillRectangle,
+    .registerBitmap = RegisterModuleBitmap,
+};
 
 }  // namespace
 
