@@ -35,15 +35,17 @@ class FixedText {
 
   void Clear() { chars_[0] = '\0'; }
 
+  // The text may be part of this buffer itself.
   void Set(std::string_view text) {
-    Clear();
-    Append(text);
+    std::size_t count = text.size() < kCapacity ? text.size() : kCapacity;
+    std::memmove(chars_, text.data(), count);
+    chars_[count] = '\0';
   }
 
   void Append(std::string_view text) {
     std::size_t length = Length();
     std::size_t count = text.size() < kCapacity - length ? text.size() : kCapacity - length;
-    std::memcpy(chars_ + length, text.data(), count);
+    std::memmove(chars_ + length, text.data(), count);
     chars_[length + count] = '\0';
   }
 

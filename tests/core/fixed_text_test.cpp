@@ -18,6 +18,9 @@ TEST(FixedText, EveryWriterCutsToTheCapacityAndStaysTerminated) {
   EXPECT_EQ(text.view(), "1234");
   text.RemoveLast();
   EXPECT_EQ(text.view(), "123");
+  text.Set("ABCD");
+  text.Set(text.view().substr(1, 2));  // a part of itself
+  EXPECT_EQ(text.view(), "BC");
   text.Clear();
   EXPECT_TRUE(text.Empty());
   text.RemoveLast();
