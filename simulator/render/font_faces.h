@@ -16,6 +16,8 @@ struct GlyphRun {
   bool boxes = false;
   std::string utf8;  // the characters, when not boxes
   int boxCount = 0;  // the boxes
+
+  bool operator==(const GlyphRun&) const = default;
 };
 
 using GlyphRule = std::vector<GlyphRun> (*)(std::string_view text, corvela::Color color);
