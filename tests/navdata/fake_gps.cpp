@@ -53,6 +53,7 @@ class FakeGps::Values final : public GpsValues {
     return 1;
   }
   std::int32_t SetText(std::int32_t id, const char* text) override {
+    gps_.texts_[gps_.names_[id - 1]] = std::string(text);
     gps_.Write(gps_.names_[id - 1], text);
     return 1;
   }

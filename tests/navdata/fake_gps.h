@@ -28,6 +28,10 @@ class FakeGps {
                   std::vector<std::string> texts);
   double magneticVariation = 0;
 
+  // What a property reads now.
+  std::optional<std::string> Text(const std::string& name);
+  double Number(const std::string& name);
+
   // Writes the gauge made, in order: "name=value".
   const std::vector<std::string>& writes() const { return writes_; }
 
@@ -38,8 +42,6 @@ class FakeGps {
   class Values;
   class Aircraft;
 
-  std::optional<std::string> Text(const std::string& name);
-  double Number(const std::string& name);
   void Write(const std::string& name, const std::string& value);
 
   std::map<std::string, double> numbers_;
