@@ -34,7 +34,19 @@ WindowFrontEnd::WindowFrontEnd(Session& session) : session_(session) {
   for (const PanelWindow& window : session.windows()) {
     windows_.push_back(std::make_unique<GaugeWindow>(session, window.number, *cursors));
   }
+  PlaceSideBySide();
   startTicks_ = SDL_GetTicks64();
+}
+
+// Without a window manager every window opens at the same spot; both looks stand side by side.
+void WindowFrontEnd::PlaceSideBySide() {
+  for (std::size_t i = 1; i < windows_.size(); ++i) {
+    SDL_Window* previous = SDL_GetWindowFromID(windows_[i - 1]->sdlWindowId());
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(previous, &x, &y);
+    SDL_GetWindowSize(previous, &width, &height);
+    SDL_SetWindowPosition(SDL_GetWindowFromID(windows_[i]->sdlWindowId()), x + width + 8, y);
+  }
 }
 
 WindowFrontEnd::~WindowFrontEnd() {

@@ -40,6 +40,7 @@ class WindowFrontEnd {
 
  private:
   struct HeldButton;
+  void PlaceSideBySide();
   void HandleEvent(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleButton(const SDL_MouseButtonEvent& button, bool down);
