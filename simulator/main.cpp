@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "frontends/navdb_query.h"
 #include "frontends/screen_text.h"
 #include "frontends/script.h"
 #include "frontends/terminal.h"
@@ -15,6 +16,7 @@
 #include "host/gauge_module.h"
 #include "render/screenshot.h"
 #include "session.h"
+#include "world/nav_data.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ struct Options {
   bool terminal = false;
   bool window = false;
   std::string screenshot;
+  std::string navdata;  // empty: the embedded default
+  corvela::sim::NavdbQuery query;
 };
 
 int RunScript(Session& session, const Options& options, Look look) {
@@ -89,6 +93,15 @@ int main(int argc, char** argv) {
   app.add_flag(
       "--terminal", options.terminal,
       "Show the CDU in this terminal (the default when standard input and output are one)");
+  app.add_option("--navdata", options.navdata,
+                 "Navigation data folder (default: the embedded data/navdata)");
+  CLI::App* navdb = app.add_subcommand("navdb", "Look into the navigation data")->fallthrough();
+  navdb->require_subcommand(1);
+  CLI::App* query =
+      navdb->add_subcommand("query", "Print every facility of an ident")->fallthrough();
+  query->add_option("ident", options.query.ident, "The ident: KSEA, SEA, ...")->required();
+  query->add_option("--kinds", options.query.kinds, "A airport, V VOR, N NDB, W fix")
+      ->capture_default_str();
   app.add_flag("--window", options.window,
                "Show the gauge in a window (the default when there is a display)");
   app.add_option("--screenshot", options.screenshot,
@@ -98,7 +111,12 @@ int main(int argc, char** argv) {
   bool both = options.look == "both";
   Look look = options.look == "boeing" ? Look::kBoeing : Look::kAirbus;
   try {
-    Session session({}, GaugeModule::Open(options.module));
+    // A missing or broken data file stops here, naming the file and line.
+    const auto navData = corvela::sim::LoadNavData(options.navdata);
+    if (query->parsed()) {
+      return corvela::sim::RunNavdbQuery(*navData, options.query, std::cout, std::cerr);
+    }
+    Session session({.navData = navData}, GaugeModule::Open(options.module));
     if (!options.script.empty()) return RunScript(session, options, look);
     if (!options.screenshot.empty()) return RunScreenshot(session, options, look, both);
     if (WantsWindow(options)) return corvela::sim::RunWindows(session, look, both);

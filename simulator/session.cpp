@@ -26,7 +26,11 @@ std::string_view GaugeName(Look look) {
 }
 
 Session::Session(SessionOptions options, GaugeModule module)
-    : host_(options.framesPerSecond), module_(std::move(module)) {
+    : host_({.framesPerSecond = options.framesPerSecond,
+             .navData = std::move(options.navData),
+             .gpsLatencyFrames = options.gpsLatencyFrames,
+             .date = options.date}),
+      module_(std::move(module)) {
   if (module_.exports().resetState != nullptr) module_.exports().resetState();
   module_.Attach(host_.table(), ModuleDesktopServices());
   Gauge(Look::kAirbus);
@@ -80,6 +84,8 @@ bool Session::IsFmcWindowVisible() const {
 void Session::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     host_.clock().AdvanceFrame();
+    // Before the gauges run: a key written in frame n with latency 2 answers in frame n + 2.
+    host_.gps().AdvanceFrame();
     panel_.Frame();
   }
 }

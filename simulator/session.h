@@ -11,7 +11,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,6 +65,13 @@ struct Screen {
 
 struct SessionOptions {
   double framesPerSecond = 18.0;
+  // The navigation database; null: the embedded default, loaded once per process when first
+  // needed. Tests pass small fixture databases.
+  std::shared_ptr<const navdb::NavDatabase> navData;
+  // Frames between writing a facility's key to the GPS module and its data being readable.
+  int gpsLatencyFrames = kDefaultGpsLatencyFrames;
+  // The simulator's date, for the magnetic variation.
+  std::chrono::year_month_day date = kDefaultSimulatorDate;
 };
 
 class Session {
@@ -87,6 +96,7 @@ class Session {
   double ElapsedSeconds() const { return host_.clock().elapsedSeconds(); }
 
   void SetAircraftPosition(double latitude, double longitude);
+  Radios& radios() { return host_.radios(); }
 
   // Mouse: the area with that tooltip ("Brightness -" and "Brightness +" for the two halves of
   // the brightness area), or a point on the gauge.

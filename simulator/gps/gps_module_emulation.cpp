@@ -1,27 +1,41 @@
 #include "gps/gps_module_emulation.h"
 
+#include "gps/property_handlers.h"
+
 namespace corvela::sim {
 
-GpsModuleEmulation::GpsModuleEmulation() = default;
-
-bool GpsModuleEmulation::IsKnown(std::int32_t id) {
-  return id > 0 && id < static_cast<std::int32_t>(Property::kCount);
+GpsModuleEmulation::GpsModuleEmulation(std::shared_ptr<const navdb::NavDatabase> database,
+                                       int latencyFrames) {
+  state_.navData = NavData(std::move(database));
+  state_.latencyFrames = latencyFrames;
 }
 
-const std::string& GpsModuleEmulation::Text(Property property) const {
-  return texts_[static_cast<std::size_t>(property)];
+Property GpsModuleEmulation::PropertyOfId(std::int32_t id) {
+  const bool known = id > 0 && id < static_cast<std::int32_t>(Property::kCount);
+  return known ? static_cast<Property>(id) : Property::kUnknown;
 }
 
-double GpsModuleEmulation::Number(Property property) const {
-  return numbers_[static_cast<std::size_t>(property)];
+const char* GpsModuleEmulation::ReadText(Property property) {
+  const auto read = HandlersOf(property).readText;
+  if (read == nullptr) return nullptr;
+  std::optional<std::string> text = read(state_, property);
+  if (!text) return nullptr;
+  std::string& kept = textsRead_[static_cast<std::size_t>(property)];
+  kept = std::move(*text);
+  return kept.c_str();
 }
 
-void GpsModuleEmulation::SetText(Property property, std::string text) {
-  if (property != Property::kUnknown) texts_[static_cast<std::size_t>(property)] = std::move(text);
+double GpsModuleEmulation::ReadNumber(Property property) const {
+  const auto read = HandlersOf(property).readNumber;
+  return read != nullptr ? read(state_, property) : 0.0;
 }
 
-void GpsModuleEmulation::SetNumber(Property property, double value) {
-  if (property != Property::kUnknown) numbers_[static_cast<std::size_t>(property)] = value;
+void GpsModuleEmulation::WriteText(Property property, std::string_view text) {
+  if (const auto write = HandlersOf(property).writeText) write(state_, property, text);
+}
+
+void GpsModuleEmulation::WriteNumber(Property property, double value) {
+  if (const auto write = HandlersOf(property).writeNumber) write(state_, property, value);
 }
 
 std::int32_t GpsModuleEmulation::Panel::GetPropertyId(const char* name, std::int32_t* id) {
@@ -32,26 +46,27 @@ std::int32_t GpsModuleEmulation::Panel::GetPropertyId(const char* name, std::int
 
 std::int32_t GpsModuleEmulation::Values::GetText(std::int32_t id, const char** text) {
   if (text == nullptr) return 0;
-  *text = IsKnown(id) ? module_.Text(static_cast<Property>(id)).c_str() : nullptr;
+  *text = module_.ReadText(PropertyOfId(id));
   return *text != nullptr;
 }
 
 std::int32_t GpsModuleEmulation::Values::GetNumber(std::int32_t id, double* value) {
   if (value == nullptr) return 0;
-  *value = IsKnown(id) ? module_.Number(static_cast<Property>(id)) : 0;
-  return IsKnown(id);
+  const Property property = PropertyOfId(id);
+  *value = module_.ReadNumber(property);
+  return HandlersOf(property).readNumber != nullptr;
 }
 
 std::int32_t GpsModuleEmulation::Values::SetText(std::int32_t id, const char* text) {
-  if (!IsKnown(id)) return 0;
-  module_.SetText(static_cast<Property>(id), text != nullptr ? text : "");
-  return 1;
+  const Property property = PropertyOfId(id);
+  module_.WriteText(property, text != nullptr ? text : "");
+  return HandlersOf(property).writeText != nullptr;
 }
 
 std::int32_t GpsModuleEmulation::Values::SetNumber(std::int32_t id, double value) {
-  if (!IsKnown(id)) return 0;
-  module_.SetNumber(static_cast<Property>(id), value);
-  return 1;
+  const Property property = PropertyOfId(id);
+  module_.WriteNumber(property, value);
+  return HandlersOf(property).writeNumber != nullptr;
 }
 
 }  // namespace corvela::sim

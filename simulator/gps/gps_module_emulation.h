@@ -1,29 +1,46 @@
 // The stand-in for the simulator's GPS module: the panel, aircraft and value objects the gauge
-// reaches through the host. Reads of a property give what was last written to it (texts empty
-// and numbers 0 until then); an unknown property reads 0 or null and ignores writes.
+// reaches through the host, answering the properties over a navigation database. Facility data
+// become readable `latencyFrames` frames after their key is written (AdvanceFrame counts them);
+// an unknown property has id 0, reads 0 or null and ignores writes.
+//
+//   GpsModuleEmulation gps(database, 2);
+//   gps.values()->SetText(id("WaypointVorICAO"), "VK1    SEA");
+//   gps.AdvanceFrame(); gps.AdvanceFrame();   // WaypointVorIdent now reads "SEA"
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "gps/gps_state.h"
 #include "gps/properties.h"
 #include "navdata/gps_module.h"
+#include "navdb/navdb.h"
 
 namespace corvela::sim {
 
 class GpsModuleEmulation {
  public:
-  GpsModuleEmulation();
+  // Null: the embedded default, loaded the first time a facility is looked up.
+  explicit GpsModuleEmulation(std::shared_ptr<const navdb::NavDatabase> database = nullptr,
+                              int latencyFrames = kDefaultGpsLatencyFrames);
 
   corvela::GpsPanel* panel() { return &panel_; }
   corvela::GpsAircraft* aircraft() { return &aircraft_; }
   corvela::GpsValues* values() { return &values_; }
 
-  const std::string& Text(Property property) const;
-  double Number(Property property) const;
-  void SetText(Property property, std::string text);
-  void SetNumber(Property property, double value);
+  // One simulator frame has passed: pending facility requests come one frame nearer.
+  void AdvanceFrame() { state_.AdvanceFrame(); }
+
+  const navdb::NavDatabase* database() const { return state_.database(); }
+
+  // The text stays valid until the same property is read again; null when the property has no
+  // text.
+  const char* ReadText(Property property);
+  double ReadNumber(Property property) const;
+  void WriteText(Property property, std::string_view text);
+  void WriteNumber(Property property, double value);
 
  private:
   class Panel final : public corvela::GpsPanel {
@@ -64,13 +81,14 @@ class GpsModuleEmulation {
     Values& values_;
   };
 
-  static bool IsKnown(std::int32_t id);
+  static Property PropertyOfId(std::int32_t id);
 
   Panel panel_;
   Values values_{*this};
   AircraftObject aircraft_{values_};
-  std::array<std::string, static_cast<std::size_t>(Property::kCount)> texts_;
-  std::array<double, static_cast<std::size_t>(Property::kCount)> numbers_{};
+  GpsState state_;
+  // One text per property, so a text read stays put while the caller copies it.
+  std::array<std::string, GpsState::kPropertyCount> textsRead_;
 };
 
 }  // namespace corvela::sim

@@ -1,9 +1,13 @@
 #include "host/stand_in_host.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <string_view>
 
 #include "host/host_table.h"
+#include "host/token_table.h"
+#include "world/radio_reception.h"
 
 namespace corvela::sim {
 
@@ -11,15 +15,13 @@ namespace {
 
 StandInHost* gCurrent = nullptr;
 
-constexpr double kMetresPerLatitudeTurn = 40007000.0;
-constexpr double kLongitudeUnitsPerTurn = 281474976710656.0;  // 2^48
-
-// Texts a radio token or expression gives when no station is tuned.
-constexpr const char* kNoStationText = "";
-
 }  // namespace
 
-StandInHost::StandInHost(double framesPerSecond) : clock_(framesPerSecond), previous_(gCurrent) {
+StandInHost::StandInHost(HostSettings settings)
+    : clock_(settings.framesPerSecond, settings.date),
+      navData_(settings.navData),
+      gps_(settings.navData, settings.gpsLatencyFrames),
+      previous_(gCurrent) {
   gCurrent = this;
   FillHostTable(table_);
   windowVisible_[corvela::kFmcWindowIdent] = true;
@@ -66,6 +68,7 @@ void StandInHost::SetNamedVariable(std::int32_t id, double value) {
 
 void StandInHost::TriggerKeyEvent(std::uint32_t event, std::uint32_t value) {
   keyEvents_.push_back({event, value});
+  radios_.ApplyKeyEvent(event, value);
 }
 
 void StandInHost::SetPanelWindowVisible(std::int32_t windowIdent, bool visible) {
@@ -86,54 +89,107 @@ void* StandInHost::SharedData(const std::string& name) const {
   return found != sharedData_.end() ? found->second : nullptr;
 }
 
-void StandInHost::ReadTokenVariable(corvela::TokenVariable& variable) const {
-  namespace tokens = corvela::tokens;
+void StandInHost::ReadTokenVariable(corvela::TokenVariable& variable) {
   variable.previousValue = variable.value;
-  switch (variable.id) {
-    case tokens::kElapsedSeconds:
-      variable.value = clock_.elapsedSeconds();
-      break;
-    case tokens::kMagneticVariation:
-      variable.value = magneticVariationDegrees;
-      break;
-    case tokens::kAircraftLatitude:
-      variable.value = aircraft_.latitude * kMetresPerLatitudeTurn / 360.0;
-      break;
-    case tokens::kAircraftLongitude:
-      variable.value = aircraft_.longitude * kLongitudeUnitsPerTurn / 360.0;
-      break;
-    case tokens::kOnGround:
-      variable.value = aircraft_.onGround ? 1 : 0;
-      break;
-    case tokens::kNav1Ident:
-    case tokens::kNav2Ident:
-      variable.value = 0;
-      variable.pointerWord = reinterpret_cast<corvela::HostWord>(kNoStationText);
-      break;
-    default:  // radio frequencies and courses: nothing tuned yet
-      variable.value = 0;
-      break;
+  const TokenReader read = TokenReaderOf(variable.id);
+  if (read != nullptr) {
+    read(*this, variable);
+  } else {
+    variable.value = 0;
   }
 }
 
-const char* StandInHost::EvaluateTextExpression(const std::string& expression) const {
-  if (expression == "(A:ADF IDENT:1, string)" || expression == "(A:ADF IDENT:2, string)") {
-    return kNoStationText;
+double StandInHost::MagneticVariationDeg() const {
+  const navdb::NavDatabase* database = navDatabase();
+  if (database == nullptr) return 0;
+  return database->magneticVariationDeg({aircraft_.latitude, aircraft_.longitude},
+                                        navdb::decimalYear(clock_.Now()));
+}
+
+namespace {
+
+struct ReceiverRow {
+  ReceiverKind kind;
+  std::uint32_t (*frequencyHz)(const Radios&);
+};
+
+// By RadioSlot.
+constexpr std::array<ReceiverRow, static_cast<std::size_t>(RadioSlot::kCount)> kReceivers = {{
+    {ReceiverKind::kNav, [](const Radios& radios) { return radios.nav1.frequencyHz; }},
+    {ReceiverKind::kNav, [](const Radios& radios) { return radios.nav2.frequencyHz; }},
+    {ReceiverKind::kAdf, [](const Radios& radios) { return radios.adf1.frequencyHz; }},
+    {ReceiverKind::kAdf, [](const Radios& radios) { return radios.adf2.frequencyHz; }},
+}};
+
+struct TextExpressionRow {
+  std::string_view expression;
+  RadioSlot slot;
+};
+
+constexpr std::array kTextExpressions = {
+    TextExpressionRow{"(A:ADF IDENT:1, string)", RadioSlot::kAdf1},
+    TextExpressionRow{"(A:ADF IDENT:2, string)", RadioSlot::kAdf2},
+};
+
+}  // namespace
+
+const char* StandInHost::HeardIdentText(RadioSlot slot) {
+  const ReceiverRow& receiver = kReceivers[static_cast<std::size_t>(slot)];
+  std::string& text = heardIdents_[static_cast<std::size_t>(slot)];
+  text = HeardStationIdent(navDatabase(), {aircraft_.latitude, aircraft_.longitude}, receiver.kind,
+                           receiver.frequencyHz(radios_));
+  return text.c_str();
+}
+
+const char* StandInHost::EvaluateTextExpression(const std::string& expression) {
+  for (const TextExpressionRow& row : kTextExpressions) {
+    if (row.expression == expression) return HeardIdentText(row.slot);
   }
   return nullptr;
 }
 
 namespace {
-constexpr const char* kUnits[] = {"number", "khz", "mhz", "degrees", "feet", "bool"};
-constexpr const char* kAircraftVariables[] = {"ADF ACTIVE FREQUENCY"};
 
-template <std::size_t N>
-std::int32_t IdIn(const char* const (&names)[N], const std::string& name) {
+struct UnitsRow {
+  std::string_view name;
+  double hzPerUnit;  // how a frequency reads in these units; 1 for the others
+};
+
+constexpr std::array kUnits = {
+    UnitsRow{"number", 1.0}, UnitsRow{"khz", 1e3},  UnitsRow{"mhz", 1e6}, UnitsRow{"degrees", 1.0},
+    UnitsRow{"feet", 1.0},   UnitsRow{"bool", 1.0}, UnitsRow{"hz", 1.0},
+};
+
+// An aircraft variable by index (1, 2 for the receivers); frequencies in hertz.
+struct AircraftVariableRow {
+  std::string_view name;
+  double (*read)(const Radios&, std::int32_t index);
+};
+
+double AdfActiveFrequencyHz(const Radios& radios, std::int32_t index) {
+  if (index == 1) return radios.adf1.frequencyHz;
+  if (index == 2) return radios.adf2.frequencyHz;
+  return 0;
+}
+
+constexpr std::array kAircraftVariables = {
+    AircraftVariableRow{"ADF ACTIVE FREQUENCY", AdfActiveFrequencyHz},
+};
+
+// Ids from 1 by place in a table; 0 for a name not in it.
+template <typename Row, std::size_t N>
+std::int32_t IdIn(const std::array<Row, N>& rows, std::string_view name) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (name == names[i]) return static_cast<std::int32_t>(i) + 1;
+    if (rows[i].name == name) return static_cast<std::int32_t>(i) + 1;
   }
   return 0;
 }
+
+template <typename Row, std::size_t N>
+const Row* RowOf(const std::array<Row, N>& rows, std::int32_t id) {
+  return id >= 1 && id <= static_cast<std::int32_t>(N) ? &rows[id - 1] : nullptr;
+}
+
 }  // namespace
 
 std::int32_t StandInHost::UnitsByName(const std::string& units) const {
@@ -147,8 +203,12 @@ std::int32_t StandInHost::AircraftVariableByName(const std::string& variable) co
   return IdIn(kAircraftVariables, variable);
 }
 
-double StandInHost::ReadAircraftVariable(std::int32_t, std::int32_t, std::int32_t) const {
-  return 0;  // no radio is tuned yet
+double StandInHost::ReadAircraftVariable(std::int32_t variable, std::int32_t units,
+                                         std::int32_t index) const {
+  const AircraftVariableRow* read = RowOf(kAircraftVariables, variable);
+  if (read == nullptr) return 0;
+  const UnitsRow* unitsRow = RowOf(kUnits, units);
+  return read->read(radios_, index) / (unitsRow != nullptr ? unitsRow->hzPerUnit : 1.0);
 }
 
 }  // namespace corvela::sim

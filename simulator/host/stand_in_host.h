@@ -1,22 +1,28 @@
 // The stand-in simulator's side of the gauge API: token and named variables, key events,
-// calculator expressions, aircraft variables, panel window visibility and the GPS module. One
-// host is current at a time, as in a simulator; its table is what ImportTable receives.
+// calculator expressions, aircraft variables, panel window visibility, the radios and the GPS
+// module over the navigation data. One host is current at a time, as in a simulator; its table
+// is what ImportTable receives.
 //
-//   StandInHost host;                 // becomes the current host
+//   StandInHost host;                 // becomes the current host; the embedded navigation data
 //   ImportTable.host = &host.table();
 //   host.aircraft().latitude = 47.45;
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gps/gps_module_emulation.h"
 #include "host/keyboard_hooks.h"
 #include "host/sim_host.h"
+#include "navdb/navdb.h"
 #include "world/aircraft.h"
 #include "world/clock.h"
+#include "world/nav_data.h"
+#include "world/radios.h"
 
 namespace corvela::sim {
 
@@ -26,9 +32,20 @@ struct KeyEvent {
   bool operator==(const KeyEvent&) const = default;
 };
 
+// The receivers whose heard station has an ident text.
+enum class RadioSlot { kNav1, kNav2, kAdf1, kAdf2, kCount };
+
+struct HostSettings {
+  double framesPerSecond = 18.0;
+  // Null: the embedded default, loaded the first time it is needed.
+  std::shared_ptr<const navdb::NavDatabase> navData;
+  int gpsLatencyFrames = kDefaultGpsLatencyFrames;
+  std::chrono::year_month_day date = kDefaultSimulatorDate;
+};
+
 class StandInHost {
  public:
-  explicit StandInHost(double framesPerSecond = 18.0);
+  explicit StandInHost(HostSettings settings = {});
   ~StandInHost();
   StandInHost(const StandInHost&) = delete;
   StandInHost& operator=(const StandInHost&) = delete;
@@ -41,13 +58,21 @@ class StandInHost {
   const Clock& clock() const { return clock_; }
   Aircraft& aircraft() { return aircraft_; }
   GpsModuleEmulation& gps() { return gps_; }
+  Radios& radios() { return radios_; }
+  const Radios& radios() const { return radios_; }
+  // Null when there are no navigation data.
+  const navdb::NavDatabase* navDatabase() const { return navData_.Get(); }
   KeyboardHooks& keyboardHooks() { return keyboardHooks_; }
 
   // What the module wrote to its debug output, oldest first.
   std::vector<std::string>& moduleLog() { return moduleLog_; }
   const std::vector<std::string>& moduleLog() const { return moduleLog_; }
 
-  double magneticVariationDegrees = 0;
+  // From the magnetic model at the aircraft's position and the simulator's date; 0 without data.
+  double MagneticVariationDeg() const;
+  // The ident of the station that receiver hears, empty when none; the text stays valid until
+  // the same receiver is asked again.
+  const char* HeardIdentText(RadioSlot slot);
 
   // Named panel variables, as other gauges of the aircraft see them.
   std::int32_t RegisterNamedVariable(const std::string& name);
@@ -56,6 +81,7 @@ class StandInHost {
   double NamedVariable(std::int32_t id) const;
   void SetNamedVariable(std::int32_t id, double value);
 
+  // Every key event the module sent, oldest first; radio events also tune the radios.
   const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
   void TriggerKeyEvent(std::uint32_t event, std::uint32_t value);
 
@@ -66,9 +92,9 @@ class StandInHost {
   void PublishSharedData(const std::string& name, void* record);
   void* SharedData(const std::string& name) const;
 
-  void ReadTokenVariable(corvela::TokenVariable& variable) const;
+  void ReadTokenVariable(corvela::TokenVariable& variable);
   // Text result of an expression, or null when the host does not know the expression.
-  const char* EvaluateTextExpression(const std::string& expression) const;
+  const char* EvaluateTextExpression(const std::string& expression);
   std::int32_t UnitsByName(const std::string& units) const;
   std::int32_t AircraftVariableByName(const std::string& variable) const;
   double ReadAircraftVariable(std::int32_t variable, std::int32_t units, std::int32_t index) const;
@@ -77,6 +103,9 @@ class StandInHost {
   corvela::SimHost table_{};
   Clock clock_;
   Aircraft aircraft_;
+  NavData navData_;
+  Radios radios_;
+  std::array<std::string, static_cast<std::size_t>(RadioSlot::kCount)> heardIdents_;
   GpsModuleEmulation gps_;
   KeyboardHooks keyboardHooks_;
   std::vector<std::string> moduleLog_;

@@ -1,0 +1,22 @@
+#include "gps/facility_request.h"
+
+namespace corvela::sim {
+
+void FacilityRequest::Select(const navdb::NavDatabase* database, std::string_view icaoKey,
+                             int latencyFrames) {
+  facility_.reset();
+  framesLeft_ = latencyFrames > 0 ? latencyFrames : 0;
+  if (database == nullptr) return;
+  const auto found = database->findKey(icaoKey);
+  if (found && acceptedKinds_.contains(found->kind)) facility_ = found;
+}
+
+void FacilityRequest::AdvanceFrame() {
+  if (framesLeft_ > 0) --framesLeft_;
+}
+
+const navdb::IndexedFacility* FacilityRequest::Answered() const {
+  return facility_ && framesLeft_ == 0 ? &*facility_ : nullptr;
+}
+
+}  // namespace corvela::sim
