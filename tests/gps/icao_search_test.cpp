@@ -2,6 +2,7 @@
 // match by index.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct SearchCase {
   std::string ident;
   std::vector<std::string> keys;
 };
+
+void PrintTo(const SearchCase& c, std::ostream* out) {
+  *out << '"' << c.kinds << "\" \"" << c.ident << '"';
+}
 
 class IcaoSearchCases : public ::testing::TestWithParam<SearchCase> {};
 

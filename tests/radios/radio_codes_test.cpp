@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "host/sim_host.h"
 #include "world/radios.h"
@@ -20,6 +21,10 @@ struct TuningCase {
   std::uint32_t nav1Hz, nav2Hz, adf1Hz, adf2Hz;
   int nav1CourseDeg, nav2CourseDeg;
 };
+
+void PrintTo(const TuningCase& c, std::ostream* out) {
+  *out << std::hex << "event 0x" << c.event << " value 0x" << c.value;
+}
 
 class RadioKeyEvents : public ::testing::TestWithParam<TuningCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "host/sim_host.h"
@@ -106,6 +107,10 @@ struct HeardCase {
   const char* adfExpression;
   const char* heard;
 };
+
+void PrintTo(const HeardCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class StationHeard : public RadioSession, public ::testing::WithParamInterface<HeardCase> {};
 
