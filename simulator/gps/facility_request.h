@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "navdb/navdb.h"
@@ -30,6 +31,7 @@ class FacilityRequest {
 
  private:
   navdb::KindSet acceptedKinds_;
+  std::optional<std::string> selectedKey_;
   std::optional<navdb::IndexedFacility> facility_;
   int framesLeft_ = 0;
 };
