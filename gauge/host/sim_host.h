@@ -108,8 +108,8 @@ inline constexpr std::int32_t kNav1Frequency = 24;
 inline constexpr std::int32_t kNav2Frequency = 27;
 inline constexpr std::int32_t kNav1Course = 45;
 inline constexpr std::int32_t kNav2Course = 54;
-inline constexpr std::int32_t kAdf1Frequency = 16;
-inline constexpr std::int32_t kAdf2Frequency = 18;
+inline constexpr std::int32_t kAdfFrequency = 16;          // three BCD digits
+inline constexpr std::int32_t kAdfExtendedFrequency = 18;  // thousands and tenths digits
 }  // namespace tokens
 
 namespace key_events {

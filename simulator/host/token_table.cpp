@@ -75,9 +75,8 @@ constexpr std::array kTokens = {
     TokenRow{tokens::kNav2Frequency, NavFrequency<&Radios::nav2>},
     TokenRow{tokens::kNav1Course, NavCourse<&Radios::nav1>},
     TokenRow{tokens::kNav2Course, NavCourse<&Radios::nav2>},
-    TokenRow{tokens::kAdf1Frequency, Adf1Frequency},
-    // Token 18 is ADF 1's thousands and tenths digits, whatever its name in the gauge header.
-    TokenRow{tokens::kAdf2Frequency, Adf1ExtendedFrequency},
+    TokenRow{tokens::kAdfFrequency, Adf1Frequency},
+    TokenRow{tokens::kAdfExtendedFrequency, Adf1ExtendedFrequency},
     TokenRow{tokens::kNav1Ident, HeardIdent<RadioSlot::kNav1>},
     TokenRow{tokens::kNav2Ident, HeardIdent<RadioSlot::kNav2>},
 };
