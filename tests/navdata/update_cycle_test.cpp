@@ -121,3 +121,28 @@ TEST(UpdateCycle, BoeingForgetsItsAirportsOnceWhenTheRouteGoesAway) {
 
 }  // namespace
 }  // namespace corvela
+
+namespace corvela {
+namespace {
+
+// Two windows of the panel both update the FMC every frame; the route refresh still keeps to
+// its half second.
+TEST(UpdateCycle, TwoInstancesUpdateTwiceAFrameAndRefreshAtMostTwiceASecond) {
+  sim::Session session;
+  FakeGps gps;
+  session.OpenWindow(sim::Look::kAirbus);
+  session.OpenWindow(sim::Look::kAirbus);
+  testing::FakeGps& fake = gps;
+  fake.Set("FlightPlanIsActiveFlightPlan", 1.0);
+  fake.Set("FlightPlanWaypointsNumber", 1.0);
+  session.RunFrames(36);  // two seconds
+  auto count = [&](const std::string& write) {
+    return std::count(fake.writes().begin(), fake.writes().end(), write);
+  };
+  EXPECT_EQ(count("FlightPlanIsActiveWaypointLocked=0"), 72);  // one poll per update
+  EXPECT_LE(count("FlightPlanWaypointIndex=0"), 4);
+  EXPECT_GE(count("FlightPlanWaypointIndex=0"), 3);
+}
+
+}  // namespace
+}  // namespace corvela
