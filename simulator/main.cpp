@@ -32,7 +32,9 @@ struct Options {
   bool terminal = false;
   bool window = false;
   std::string screenshot;
-  std::string navdata;  // empty: the embedded default
+  std::string navdata;    // empty: the embedded default
+  std::string plan;       // a .pln file made the active flight plan at start
+  std::string documents;  // empty: the desktop's documents folder
   corvela::sim::NavdbQuery query;
 };
 
@@ -95,6 +97,9 @@ int main(int argc, char** argv) {
       "Show the CDU in this terminal (the default when standard input and output are one)");
   app.add_option("--navdata", options.navdata,
                  "Navigation data folder (default: the embedded data/navdata)");
+  app.add_option("--plan", options.plan, "Flight-plan file (.pln) to make the active flight plan");
+  app.add_option("--documents", options.documents,
+                 "Documents folder the FMC exports flight plans into (default: the XDG one)");
   CLI::App* navdb = app.add_subcommand("navdb", "Look into the navigation data")->fallthrough();
   navdb->require_subcommand(1);
   CLI::App* query =
@@ -116,7 +121,10 @@ int main(int argc, char** argv) {
     if (query->parsed()) {
       return corvela::sim::RunNavdbQuery(*navData, options.query, std::cout, std::cerr);
     }
-    Session session({.navData = navData}, GaugeModule::Open(options.module));
+    Session session({.navData = navData, .documentsFolder = options.documents},
+                    GaugeModule::Open(options.module));
+    // A file that is no flight plan stops here, naming the file, line and problem.
+    if (!options.plan.empty()) session.LoadFlightPlan(options.plan);
     if (!options.script.empty()) return RunScript(session, options, look);
     if (!options.screenshot.empty()) return RunScreenshot(session, options, look, both);
     if (WantsWindow(options)) return corvela::sim::RunWindows(session, look, both);

@@ -5,6 +5,7 @@
 #include "core/fmc.h"
 #include "host/key_caps.h"
 #include "host/module_desktop.h"
+#include "world/plan_from_pln.h"
 
 namespace corvela::sim {
 
@@ -29,7 +30,8 @@ Session::Session(SessionOptions options, GaugeModule module)
     : host_({.framesPerSecond = options.framesPerSecond,
              .navData = std::move(options.navData),
              .gpsLatencyFrames = options.gpsLatencyFrames,
-             .date = options.date}),
+             .date = options.date,
+             .documentsFolder = std::move(options.documentsFolder)}),
       module_(std::move(module)) {
   if (module_.exports().resetState != nullptr) module_.exports().resetState();
   module_.Attach(host_.table(), ModuleDesktopServices());
@@ -97,6 +99,16 @@ void Session::RunSeconds(double seconds) {
 void Session::SetAircraftPosition(double latitude, double longitude) {
   host_.aircraft().latitude = latitude;
   host_.aircraft().longitude = longitude;
+}
+
+void Session::LoadFlightPlan(const std::filesystem::path& file) {
+  // Read and resolved in full before the active plan changes.
+  PlanContents plan = PlanFromPln(ReadPlnFile(file), host_.navDatabase());
+  flightPlan().Load(std::move(plan));
+}
+
+void Session::ClearFlightPlan() {
+  flightPlan().Clear();
 }
 
 const MouseTarget& Session::TargetByTooltip(int window, std::string_view tooltip) const {

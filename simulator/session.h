@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@
 #include "host/panel.h"
 #include "host/stand_in_host.h"
 #include "linked_module.h"
+#include "world/pln_file.h"
 
 namespace corvela {
 class FMC;
@@ -72,6 +74,9 @@ struct SessionOptions {
   int gpsLatencyFrames = kDefaultGpsLatencyFrames;
   // The simulator's date, for the magnetic variation.
   std::chrono::year_month_day date = kDefaultSimulatorDate;
+  // The user's documents folder, where the FMC exports flight plans (into its "Flight
+  // Simulator X Files" folder); empty: the desktop's documents folder. Tests use a temporary one.
+  std::filesystem::path documentsFolder;
 };
 
 class Session {
@@ -96,6 +101,13 @@ class Session {
   double ElapsedSeconds() const { return host_.clock().elapsedSeconds(); }
 
   void SetAircraftPosition(double latitude, double longitude);
+
+  // The simulator's active flight plan, as its GPS module holds it.
+  FlightPlan& flightPlan() { return host_.gps().flightPlan(); }
+  // Makes a flight-plan file (.pln) the active plan. Throws PlnError naming the file, the line
+  // and the problem; the active plan is then left as it was.
+  void LoadFlightPlan(const std::filesystem::path& file);
+  void ClearFlightPlan();
   Radios& radios() { return host_.radios(); }
 
   // Mouse: the area with that tooltip ("Brightness -" and "Brightness +" for the two halves of

@@ -179,6 +179,15 @@ void ScriptRunner::Execute(const std::string& line) {
     session_.SetAircraftPosition(ParseNumber<double>(words[1]), ParseNumber<double>(words[2]));
     if (words.size() > 3) session_.host().aircraft().altitudeFeet = ParseNumber<double>(words[3]);
     if (words.size() > 4) session_.host().aircraft().onGround = ParseNumber<int>(words[4]) != 0;
+  } else if (command == "plan") {
+    RequireCount(words, 2, 3);
+    if (words[1] == "load" && words.size() == 3) {
+      session_.LoadFlightPlan(words[2]);
+    } else if (words[1] == "clear" && words.size() == 2) {
+      session_.ClearFlightPlan();
+    } else {
+      Malformed("plan load FILE or plan clear");
+    }
   } else if (command == "screenshot") {
     RequireCount(words, 2, 3);
     WriteScreenshot(session_, windowArgument(2), words[1]);

@@ -35,6 +35,16 @@ class GpsModuleEmulation {
 
   const navdb::NavDatabase* database() const { return state_.database(); }
 
+  // The simulator's active flight plan, which the FlightPlan properties read and edit.
+  FlightPlan& flightPlan() { return state_.flightPlan; }
+  const FlightPlan& flightPlan() const { return state_.flightPlan; }
+  // Where the plan's remaining distances start and which date its magnetic courses are for;
+  // both must outlive the module.
+  void AttachWorld(const Aircraft& aircraft, const Clock& clock) {
+    state_.aircraft = &aircraft;
+    state_.clock = &clock;
+  }
+
   // The text stays valid until the same property is read again; null when the property has no
   // text.
   const char* ReadText(Property property);

@@ -1,6 +1,7 @@
 // What the GPS module emulation knows between property accesses: the database, the facility
 // asked for in each family with its latency, the selected runway and frequency, the ICAO
-// search, and the flight plan properties kept as written.
+// search, the active flight plan with the waypoint described for the next edit, and the parts
+// of the world the plan's distances and courses depend on.
 #pragma once
 
 #include <array>
@@ -12,11 +13,24 @@
 #include "gps/icao_search.h"
 #include "gps/properties.h"
 #include "navdb/navdb.h"
+#include "world/aircraft.h"
+#include "world/clock.h"
+#include "world/flight_plan.h"
+#include "world/flight_plan_legs.h"
 #include "world/nav_data.h"
 
 namespace corvela::sim {
 
 inline constexpr int kDefaultGpsLatencyFrames = 2;
+
+// The waypoint the next add or direct-to puts in the plan: by ICAO key or by position and
+// ident, whichever was described last.
+struct NewWaypointDescription {
+  bool byPosition = false;
+  std::string icaoKey;
+  navdb::Position position;
+  std::string ident;
+};
 
 struct GpsState {
   NavData navData;
@@ -35,8 +49,16 @@ struct GpsState {
   IcaoSearch search;
 
   static constexpr std::size_t kPropertyCount = static_cast<std::size_t>(Property::kCount);
-  std::array<std::string, kPropertyCount> storedTexts;
-  std::array<double, kPropertyCount> storedNumbers{};
+
+  FlightPlan flightPlan;
+  NewWaypointDescription newWaypoint;
+  double selectedWaypoint = 0;  // FlightPlanWaypointIndex
+  mutable PlanLegs planLegs;    // derived from the plan when read
+
+  // The host's aircraft and clock; null in a module standing alone: the aircraft is then at
+  // 0, 0 and the date the default one.
+  const Aircraft* aircraft = nullptr;
+  const Clock* clock = nullptr;
 
   // Null when there are no navigation data: nothing is found.
   const navdb::NavDatabase* database() const { return navData.Get(); }

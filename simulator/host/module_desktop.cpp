@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "host/module_bitmaps.h"
 #include "host/stand_in_host.h"
@@ -39,6 +41,15 @@ void FillRectangle(void* surface, const corvela::SurfaceRect* rect, corvela::Col
   static_cast<Surface*>(surface)->Fill(rect->left, rect->top, rect->right, rect->bottom, color);
 }
 
+// Nonzero when the whole path fits the buffer with its terminator.
+int DocumentsFolder(char* buffer, std::size_t size) {
+  if (Host() == nullptr || buffer == nullptr || size == 0) return 0;
+  const std::string folder = Host()->DocumentsFolderForModule().string();
+  if (folder.empty() || folder.size() >= size) return 0;
+  std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+  return 1;
+}
+
 const corvela::DesktopServices kServices = {
     .debugOutput = DebugOutput,
     .installKeyboardHook = InstallKeyboardHook,
@@ -46,6 +57,7 @@ const corvela::DesktopServices kServices = {
     .passKeyboardEvent = PassKeyboardEvent,
     .virtualKeyToChar = VirtualKeyToChar,
     .fillRectangle = FillRectangle,
+    .documentsFolder = DocumentsFolder,
     .registerBitmap = RegisterModuleBitmap,
 };
 

@@ -1,6 +1,6 @@
 // The desktop services the stand-in hands the gauge module, served by the current host: debug
 // output into its module log, keyboard hooks in its hook chain, painting on element surfaces,
-// the module's bitmaps into the bitmap store.
+// the module's bitmaps into the bitmap store, the documents folder for the export.
 #pragma once
 
 #include "host/desktop.h"

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "host/documents_folder.h"
 #include "host/host_table.h"
 #include "host/token_table.h"
 #include "world/radio_reception.h"
@@ -21,8 +22,10 @@ StandInHost::StandInHost(HostSettings settings)
     : clock_(settings.framesPerSecond, settings.date),
       navData_(settings.navData),
       gps_(settings.navData, settings.gpsLatencyFrames),
+      documentsFolder_(std::move(settings.documentsFolder)),
       previous_(gCurrent) {
   gCurrent = this;
+  gps_.AttachWorld(aircraft_, clock_);
   FillHostTable(table_);
   windowVisible_[corvela::kFmcWindowIdent] = true;
 }
@@ -97,6 +100,15 @@ void StandInHost::ReadTokenVariable(corvela::TokenVariable& variable) {
   } else {
     variable.value = 0;
   }
+}
+
+std::filesystem::path StandInHost::DocumentsFolderForModule() {
+  if (documentsFolder_.empty()) documentsFolder_ = DefaultDocumentsFolder();
+  if (documentsFolder_.empty()) return {};
+  // A failure shows as a failed export, as on a desktop without the folder.
+  std::error_code ignored;
+  std::filesystem::create_directories(documentsFolder_ / kSimulatorFilesFolder, ignored);
+  return documentsFolder_;
 }
 
 double StandInHost::MagneticVariationDeg() const {

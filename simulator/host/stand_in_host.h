@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ struct HostSettings {
   std::shared_ptr<const navdb::NavDatabase> navData;
   int gpsLatencyFrames = kDefaultGpsLatencyFrames;
   std::chrono::year_month_day date = kDefaultSimulatorDate;
+  // The user's documents folder handed to the module; empty: the desktop's (XDG) one.
+  std::filesystem::path documentsFolder;
 };
 
 class StandInHost {
@@ -63,6 +66,10 @@ class StandInHost {
   // Null when there are no navigation data.
   const navdb::NavDatabase* navDatabase() const { return navData_.Get(); }
   KeyboardHooks& keyboardHooks() { return keyboardHooks_; }
+
+  // The documents folder the module exports flight plans into; the simulator's files folder
+  // inside it is created on the way, as an installed simulator would have. Empty when unknown.
+  std::filesystem::path DocumentsFolderForModule();
 
   // What the module wrote to its debug output, oldest first.
   std::vector<std::string>& moduleLog() { return moduleLog_; }
@@ -109,6 +116,7 @@ class StandInHost {
   GpsModuleEmulation gps_;
   KeyboardHooks keyboardHooks_;
   std::vector<std::string> moduleLog_;
+  std::filesystem::path documentsFolder_;  // empty until the default is looked up
   std::vector<std::string> namedVariableNames_;
   std::vector<double> namedVariableValues_;
   std::vector<KeyEvent> keyEvents_;

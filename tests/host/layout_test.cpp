@@ -36,11 +36,14 @@ TEST(GpsObjectLayout, OperationsSitInTheirSlots) {
                                                                                       &number);
   EXPECT_EQ(number, 3.5);
 
-  Slot<std::int32_t (*)(void*, std::int32_t, const char*)>(values, gps_slots::kSetText)(values, id,
-                                                                                        "KSEA");
+  // A text property of the same family for the text slots.
+  std::int32_t textId = -1;
+  gps.panel()->GetPropertyId("FlightPlanDescription", &textId);
+  Slot<std::int32_t (*)(void*, std::int32_t, const char*)>(values, gps_slots::kSetText)(
+      values, textId, "KSEA");
   const char* text = nullptr;
-  Slot<std::int32_t (*)(void*, std::int32_t, const char**)>(values, gps_slots::kGetText)(values, id,
-                                                                                         &text);
+  Slot<std::int32_t (*)(void*, std::int32_t, const char**)>(values, gps_slots::kGetText)(
+      values, textId, &text);
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text, "KSEA");
 }
