@@ -13,6 +13,13 @@ std::size_t FirstActiveIndex(std::size_t size) {
 
 }  // namespace
 
+bool operator==(const PlanWaypoint& a, const PlanWaypoint& b) {
+  return a.icaoKey == b.icaoKey && a.ident == b.ident &&
+         a.position.latitudeDeg == b.position.latitudeDeg &&
+         a.position.longitudeDeg == b.position.longitudeDeg &&
+         a.altitudeMetres == b.altitudeMetres && a.type == b.type && a.airway == b.airway;
+}
+
 void FlightPlan::Insert(std::size_t index, PlanWaypoint waypoint) {
   const bool wasEmpty = waypoints_.empty();
   index = std::min(index, waypoints_.size());

@@ -28,8 +28,9 @@ struct PlanWaypoint {
   double altitudeMetres = 0;
   WaypointType type = WaypointType::kUser;
   std::string airway;  // of the leg that ends here; empty for the first waypoint
-  bool operator==(const PlanWaypoint&) const = default;
 };
+
+bool operator==(const PlanWaypoint& a, const PlanWaypoint& b);
 
 // What a flight-plan file or a planner hands over as a whole plan.
 struct PlanContents {

@@ -138,9 +138,18 @@ PlnDocument ParsePln(std::string_view text, const std::string& name) {
 }
 
 PlnDocument ReadPlnFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    throw PlnError(path.string() + ": a folder, not a flight-plan file");
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw PlnError(path.string() + ": cannot open the file");
-  const std::string text((std::istreambuf_iterator<char>(file)), {});
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(file), {});
+  } catch (const std::ios_base::failure&) {
+    throw PlnError(path.string() + ": cannot read the file");
+  }
   if (file.bad()) throw PlnError(path.string() + ": cannot read the file");
   return ParsePln(text, path.string());
 }
