@@ -58,7 +58,10 @@ std::string ChildText(const pugi::xml_node& node, const char* name) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
 }
 
 std::string WaypointName(std::size_t number, const pugi::xml_node& node) {
