@@ -15,13 +15,13 @@ std::string ColorText(corvela::Color color) {
   return text;
 }
 
-nlohmann::json Line(const ScreenText& line) {
+nlohmann::ordered_json Line(const ScreenText& line) {
   return {{"text", Windows1252ToUtf8(line.text)}, {"color", ColorText(line.displayColor)}};
 }
 
 template <typename Lines>
-nlohmann::json LineArray(const Lines& lines) {
-  nlohmann::json array = nlohmann::json::array();
+nlohmann::ordered_json LineArray(const Lines& lines) {
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const ScreenText& line : lines) array.push_back(Line(line));
   return array;
 }
@@ -29,7 +29,7 @@ nlohmann::json LineArray(const Lines& lines) {
 }  // namespace
 
 std::string ScreenJson(const Screen& screen, std::string_view gaugeName) {
-  nlohmann::json json = {
+  nlohmann::ordered_json json = {
       {"gauge", std::string(gaugeName)},    {"title", Line(screen.title)},
       {"labels", LineArray(screen.labels)}, {"data", LineArray(screen.data)},
       {"bottom", Line(screen.bottom)},      {"keyboard", screen.keyboard},
