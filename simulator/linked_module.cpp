@@ -2,9 +2,25 @@
 // inner state that tests read for their assertions.
 #include "linked_module.h"
 
+#include "core/fmc.h"
 #include "host/gauge_lifecycle.h"
+#include "session.h"
 
 namespace corvela::sim {
+
+namespace {
+
+void AddPageColors(Screen& screen) {
+  corvela::FMC* fmc = corvela::CurrentFmc();
+  if (fmc == nullptr) return;
+  screen.title.color = fmc->titleColor;
+  for (int i = 0; i < 12; ++i) {
+    screen.data[i].color = fmc->GetDataLineColor(i);
+    screen.labels[i].color = fmc->GetLabelLineColor(i);
+  }
+}
+
+}  // namespace
 
 GaugeModule LinkedModule() {
   ModuleExports exports;
@@ -13,6 +29,7 @@ GaugeModule LinkedModule() {
   exports.setDesktopServices = CorvelaSetDesktopServices;
   exports.currentFmc = corvela::CurrentFmc;
   exports.resetState = corvela::ResetModuleState;
+  exports.addPageColors = AddPageColors;
   return GaugeModule::FromExports(exports, "(linked)");
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/fmc.h"
 #include "host/key_caps.h"
 #include "host/module_desktop.h"
 #include "world/plan_from_pln.h"
@@ -183,13 +182,7 @@ Screen Session::ReadScreen(int window) {
     screen.scrollBack =
         std::string_view(roles.backArrow->text) != " " && roles.backArrow->text[0] != '\0';
   }
-  if (corvela::FMC* current = fmc()) {
-    screen.title.color = current->titleColor;
-    for (int i = 0; i < 12; ++i) {
-      screen.data[i].color = current->GetDataLineColor(i);
-      screen.labels[i].color = current->GetLabelLineColor(i);
-    }
-  }
+  if (module_.exports().addPageColors != nullptr) module_.exports().addPageColors(screen);
   return screen;
 }
 

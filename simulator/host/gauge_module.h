@@ -21,6 +21,8 @@ class FMC;
 
 namespace corvela::sim {
 
+struct Screen;
+
 // A module that cannot be used; the message names what is missing or wrong.
 class ModuleError : public std::runtime_error {
  public:
@@ -34,6 +36,8 @@ struct ModuleExports {
   void (*setDesktopServices)(const corvela::DesktopServices*) = nullptr;
   corvela::FMC* (*currentFmc)() = nullptr;  // linked module only
   void (*resetState)() = nullptr;           // linked module only
+  // Adds the colours the pages set (not only the shown ones); linked module only.
+  void (*addPageColors)(Screen& screen) = nullptr;
 };
 
 class GaugeModule {
