@@ -72,18 +72,19 @@ bool FMC::IsKeyboardMode() {
   return keyboardMode;
 }
 
-void FMC::ClearDataLines() {
-  for (std::uint32_t i = 0; i < lineCount; ++i) {
-    dataLines[i].text.Clear();
-    dataLines[i].color = kGreen;
+void ClearLines(ScreenLine* lines, std::uint32_t count, Color color) {
+  for (std::uint32_t i = 0; i < count; ++i) {
+    lines[i].text.Clear();
+    lines[i].color = color;
   }
 }
 
+void FMC::ClearDataLines() {
+  ClearLines(dataLines.get(), lineCount, kGreen);
+}
+
 void FMC::ClearLabelLines() {
-  for (std::uint32_t i = 0; i < lineCount; ++i) {
-    labelLines[i].text.Clear();
-    labelLines[i].color = kGreen;
-  }
+  ClearLines(labelLines.get(), lineCount, kGreen);
 }
 
 void FMC::ClearScreen() {

@@ -1,6 +1,8 @@
 // One line of the text screen and the names of the twelve rows.
 #pragma once
 
+#include <cstdint>
+
 #include "core/colors.h"
 #include "core/fixed_text.h"
 
@@ -21,6 +23,9 @@ constexpr int LineIndex(Row row) {
 }
 
 inline constexpr int kLineCount = 12;
+
+// Empties the lines and gives them one colour.
+void ClearLines(ScreenLine* lines, std::uint32_t count, Color color);
 inline constexpr int kCentreLineCount = kLineCount / 2;
 
 }  // namespace corvela

@@ -6,6 +6,7 @@
 #include "core/fmc.h"
 #include "core/messages.h"
 #include "navdata/gps_module_link.h"
+#include "navdata/icao_key.h"
 
 namespace corvela {
 
@@ -15,7 +16,6 @@ enum DataLine : std::uint32_t { kAirport = 0, kVor = 1, kNdb = 2, kExport = 5 };
 
 constexpr const char* kExported = "FPLN EXPORTED";
 constexpr const char* kExportFailed = "EXPORT FAILED";
-constexpr std::size_t kIdentOffset = 7;
 
 }  // namespace
 
@@ -55,11 +55,8 @@ void FMC::LookUpAirport(const char* ident) {
   StartIcaoSearch(ident, "A");
   if (std::trunc(gpsLink->GetNumber("IcaoSearchMatchedIcaosNumber")) != 1) return;
   gpsLink->SetNumber("IcaoSearchMatchedIcao", 0);
-  const char* key = gpsLink->GetString("IcaoSearchCurrentIcao");
-  std::string_view found =
-      key != nullptr && std::strlen(key) > kIdentOffset ? key + kIdentOffset : "";
-  found = found.substr(0, found.find(' '));
-  if (found != ident) {
+  FixedText<16> found = IdentOfIcaoKey(gpsLink->GetString("IcaoSearchCurrentIcao"));
+  if (!(found == ident)) {
     message.Set(messages::kNotFound);
     return;
   }

@@ -12,6 +12,7 @@
 #include "flightplan/flight_plan_edits.h"
 #include "host/sim_host.h"
 #include "navdata/gps_module_link.h"
+#include "navdata/icao_key.h"
 
 namespace corvela {
 
@@ -21,7 +22,6 @@ namespace {
 std::int32_t gLatLonWaypointCounter = 1;
 
 constexpr std::int32_t kFlightPlanPage = 1;
-constexpr std::size_t kIdentOffset = 7;
 constexpr double kMaxLatitude = 90;
 constexpr double kMaxLongitude = 180;
 constexpr double kMinutesPerDegree = 60;
@@ -182,10 +182,7 @@ void FMC::InsertBearingDistanceWaypoint(const char* placeIcao, Position placePos
   Position position = ProjectPosition(placePosition, pbdDistance, angle);
   Log("Computed position: %.4f / %.4f", position.latitude, position.longitude);
 
-  std::string_view key(placeIcao);
-  std::string_view base = key.size() > kIdentOffset ? key.substr(kIdentOffset) : "";
-  base = base.substr(0, base.find(' '));
-  FixedText<16> baseIdent(base);
+  FixedText<16> baseIdent = IdentOfIcaoKey(placeIcao);
   FixedText<20> name;
   int n = 1;
   do {

@@ -5,12 +5,11 @@
 #include "core/activities.h"
 #include "core/fmc.h"
 #include "core/units.h"
+#include "navdata/icao_key.h"
 
 namespace corvela {
 
 namespace {
-
-constexpr std::size_t kIdentOffset = 7;
 
 // Data page pages.
 constexpr std::int32_t kDataPage = 0;
@@ -27,15 +26,15 @@ int FMC::ListRows() const {
 
 void FMC::CompleteNavaidInfo(const void* record) {
   lookedUpNavaid = *static_cast<const NavaidRecord*>(record);
+  // The copy's key ends with its ident.
   std::string_view key = lookedUpNavaid.icao.view();
-  if (key.size() > kIdentOffset) {
-    std::size_t blank = key.find(' ', kIdentOffset);
-    if (blank != std::string_view::npos) lookedUpNavaid.icao.Set(key.substr(0, blank));
+  std::size_t blank = key.find(' ', kIcaoIdentOffset);
+  if (key.size() > kIcaoIdentOffset && blank != std::string_view::npos) {
+    lookedUpNavaid.icao.Set(key.substr(0, blank));
   }
   currentPage = kNavaidPage;
-  const char* ident =
-      lookedUpNavaid.icao.Length() > kIdentOffset ? lookedUpNavaid.icao.c_str() + kIdentOffset : "";
-  title.Format("%s %s", ident, lookedUpNavaid.icao.c_str()[0] == 'V' ? "VOR" : "NDB");
+  FixedText<16> ident(IcaoIdentPart(lookedUpNavaid.icao.view()));
+  title.Format("%s %s", ident.c_str(), lookedUpNavaid.icao.c_str()[0] == 'V' ? "VOR" : "NDB");
   activity = activities::kNone;
   scratchpad.Clear();
 }

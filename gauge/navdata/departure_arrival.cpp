@@ -9,22 +9,13 @@
 #include "core/messages.h"
 #include "host/sim_host.h"
 #include "navdata/gps_module_link.h"
+#include "navdata/icao_key.h"
 
 namespace corvela {
 
 namespace {
 
 constexpr float kNearDepartureNm = 10;
-constexpr std::size_t kIdentOffset = 7;
-
-// The ident part of an ICAO key: from its eighth character, cut at the first blank.
-FixedText<16> IdentOfKey(const char* key) {
-  FixedText<16> ident;
-  if (key == nullptr || std::strlen(key) <= kIdentOffset) return ident;
-  std::string_view rest(key + kIdentOffset);
-  ident.Set(rest.substr(0, rest.find(' ')));
-  return ident;
-}
 
 bool OnGroundFlagSet() {
   static TokenVariable onGround{tokens::kOnGround};
@@ -42,7 +33,7 @@ static std::optional<FixedText<16>> FindAirport(FMC& fmc, GpsModuleLink& link, c
     return std::nullopt;
   }
   link.SetNumber("IcaoSearchMatchedIcao", 0);
-  return IdentOfKey(link.GetString("IcaoSearchCurrentIcao"));
+  return IdentOfIcaoKey(link.GetString("IcaoSearchCurrentIcao"));
 }
 
 void FMC::FromAirportEntry() {

@@ -7,12 +7,11 @@
 #include "core/fmc.h"
 #include "core/messages.h"
 #include "navdata/gps_module_link.h"
+#include "navdata/icao_key.h"
 
 namespace corvela {
 
 namespace {
-
-constexpr std::size_t kIdentOffset = 7;  // the ident starts at the eighth character of a key
 
 FixedText<16> CurrentIcao(GpsModuleLink& link, std::int32_t match) {
   link.SetNumber("IcaoSearchMatchedIcao", match);
@@ -21,8 +20,7 @@ FixedText<16> CurrentIcao(GpsModuleLink& link, std::int32_t match) {
 }
 
 bool KeyBeginsWithIdent(const FixedText<16>& key, const char* ident) {
-  if (key.Length() < kIdentOffset) return ident[0] == '\0';
-  return std::strncmp(key.c_str() + kIdentOffset, ident, std::strlen(ident)) == 0;
+  return IcaoIdentPart(key.view()).starts_with(ident);
 }
 
 }  // namespace

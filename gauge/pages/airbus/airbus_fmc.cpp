@@ -30,10 +30,7 @@ bool AirbusFMC::IsActiveLegLineShown() {
 }
 
 void AirbusFMC::ClearLabelLines() {
-  for (std::uint32_t i = 0; i < lineCount; ++i) {
-    labelLines[i].text.Clear();
-    labelLines[i].color = kWhite;
-  }
+  ClearLines(labelLines.get(), lineCount, kWhite);
 }
 
 // Scrolling is built with the route pages; until then nothing scrolls.

@@ -34,25 +34,16 @@ bool BoeingFMC::IsActiveLegLineShown() {
 }
 
 void BoeingFMC::ClearDataLines() {
-  for (std::uint32_t i = 0; i < lineCount; ++i) {
-    dataLines[i].text.Clear();
-    dataLines[i].color = kBoeingGreen;
-  }
+  ClearLines(dataLines.get(), lineCount, kBoeingGreen);
 }
 
 void BoeingFMC::ClearLabelLines() {
-  for (std::uint32_t i = 0; i < lineCount; ++i) {
-    labelLines[i].text.Clear();
-    labelLines[i].color = kBoeingGreen;
-  }
+  ClearLines(labelLines.get(), lineCount, kBoeingGreen);
 }
 
 void BoeingFMC::ClearScreen() {
   FMC::ClearScreen();
-  for (int i = 0; i < kCentreLineCount; ++i) {
-    centreLines[i].text.Clear();
-    centreLines[i].color = kGreen;
-  }
+  ClearLines(centreLines.get(), kCentreLineCount, kGreen);
 }
 
 // Pages and keys not built yet: nothing is drawn and no key acts.
