@@ -1,6 +1,6 @@
 // corvela-sim: the stand-in simulator. It loads the gauge module file as a simulator does and
-// shows its gauges in the terminal, headless from a script, or prints the screen after some
-// frames when there is no terminal.
+// shows its gauges in a window (with a display), in the terminal, headless from a script or as a
+// screenshot, or prints the screen after some frames when there is neither display nor terminal.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
