@@ -24,11 +24,6 @@ class AirportsTest : public ::testing::Test {
     fmc_ = session_.fmc();
   }
 
-  void SearchAnswers(std::vector<std::string> keys) {
-    gps_.Set("IcaoSearchMatchedIcaosNumber", static_cast<double>(keys.size()));
-    gps_.SetIndexed("IcaoSearchCurrentIcao", "IcaoSearchMatchedIcao", std::move(keys));
-  }
-
   void ScriptAirport(const char* ident, double latitude, double longitude) {
     gps_.Set("WaypointAirportIdent", std::string(ident));
     gps_.Set("WaypointAirportLatitude", latitude);
@@ -64,7 +59,7 @@ TEST_F(AirportsTest, TheDepartureMustBeOneAirportOfExactlyThatIdent) {
       {{"A      KSEA"}, true},
   };
   for (const auto& [answers, found] : cases) {
-    SearchAnswers(answers);
+    gps_.SetSearchAnswers(answers);
     fmc_->message.Clear();
     fmc_->departureAirport.ident.Set("KSEA");
     fmc_->activity = activities::kFromAirportEntry;
@@ -102,7 +97,7 @@ TEST_F(AirportsTest, TheDepartureCheckWarnsOnlyFarAwayWithTheFlagSet) {
 }
 
 TEST_F(AirportsTest, AFoundArrivalBuildsTheRouteFromTheTwoAirports) {
-  SearchAnswers({"A      KLAX"});
+  gps_.SetSearchAnswers({"A      KLAX"});
   fmc_->departureAirport.ident.Set("KSEA");
   fmc_->arrivalAirport.ident.Set("KLAX");
   fmc_->scratchpad.Set("KSEA/KLAX");

@@ -21,11 +21,6 @@ class EditingTest : public ::testing::Test {
     fmc_ = session_.fmc();
   }
 
-  void SearchAnswers(std::vector<std::string> keys) {
-    gps_.Set("IcaoSearchMatchedIcaosNumber", static_cast<double>(keys.size()));
-    gps_.SetIndexed("IcaoSearchCurrentIcao", "IcaoSearchMatchedIcao", std::move(keys));
-  }
-
   std::vector<std::string> Writes(const std::string& prefix) const {
     std::vector<std::string> writes;
     std::copy_if(gps_.writes().begin(), gps_.writes().end(), std::back_inserter(writes),
@@ -110,7 +105,7 @@ TEST_F(EditingTest, PlaceBearingDistanceNamesTheWaypointAfterTheFreePlaceNumber)
                              {"WK1    SEA2", "SEA2", 47.6, -122.3, 5},
                              {"A      KLAX", "KLAX", 33.9, -118.4, 1}});
   fmc_->RefreshRouteCache();
-  SearchAnswers({"VK1    SEA "});
+  gps_.SetSearchAnswers({"VK1    SEA "});
   gps_.Set("FacilityIdent", std::string("SEA"));
   gps_.Set("FacilityLatitude", 47.435);
   gps_.Set("FacilityLongitude", -122.31);
@@ -146,7 +141,7 @@ TEST_F(EditingTest, DirectToALaterWaypointDeletesTheOnesBeforeIt) {
 
 TEST_F(EditingTest, DirectToANewWaypointPutsTheTurnPointBeforeTheTarget) {
   gps_.Set("FlightPlanActiveWaypoint", 1.0);
-  SearchAnswers({"VK1    SEA "});
+  gps_.SetSearchAnswers({"VK1    SEA "});
   fmc_->scratchpad.Set("SEA");
   fmc_->StartDirectToEntry();
   EXPECT_EQ(gps_.Text("FlightPlanNewWaypointICAO"), "VK1    SEA ");
@@ -166,14 +161,14 @@ TEST_F(EditingTest, TheDataPageLooksUpOnlyOneAirportOfExactlyThatIdent) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{}, ""}, {{"A      KSEA", "A      KSEB"}, ""}, {{"A      KSEAX"}, "NOT FOUND"}};
   for (const auto& [answers, message] : cases) {
-    SearchAnswers(answers);
+    gps_.SetSearchAnswers(answers);
     fmc_->message.Clear();
     fmc_->scratchpad.Set("KSEA");
     fmc_->DataPageCommand(0);
     EXPECT_EQ(fmc_->message.view(), message);
     EXPECT_EQ(fmc_->activity, activities::kNone);
   }
-  SearchAnswers({"A      KSEA"});
+  gps_.SetSearchAnswers({"A      KSEA"});
   fmc_->DataPageCommand(0);
   EXPECT_EQ(fmc_->activity, activities::kAirportInformation);
   EXPECT_EQ(fmc_->lookedUpAirport.ident.view(), "KSEA");

@@ -26,6 +26,11 @@ class FakeGps {
   void SetIndexed(const std::string& name, const std::string& index, std::vector<double> values);
   void SetIndexed(const std::string& name, const std::string& index,
                   std::vector<std::string> texts);
+  // The keys an ICAO search answers, in order.
+  void SetSearchAnswers(std::vector<std::string> keys) {
+    Set("IcaoSearchMatchedIcaosNumber", static_cast<double>(keys.size()));
+    SetIndexed("IcaoSearchCurrentIcao", "IcaoSearchMatchedIcao", std::move(keys));
+  }
   double magneticVariation = 0;
 
   // What a property reads now.

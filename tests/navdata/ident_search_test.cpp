@@ -22,11 +22,6 @@ class IdentSearchTest : public ::testing::Test {
     fmc_->scratchpad.Set("ABC");
   }
 
-  void Answers(std::vector<std::string> keys) {
-    gps_.Set("IcaoSearchMatchedIcaosNumber", static_cast<double>(keys.size()));
-    gps_.SetIndexed("IcaoSearchCurrentIcao", "IcaoSearchMatchedIcao", std::move(keys));
-  }
-
   bool Wrote(const std::string& write) const {
     return std::find(gps_.writes().begin(), gps_.writes().end(), write) != gps_.writes().end();
   }
@@ -37,13 +32,13 @@ class IdentSearchTest : public ::testing::Test {
 };
 
 TEST_F(IdentSearchTest, NoAnswerOrAForeignSingleAnswerIsNotFound) {
-  Answers({});
+  gps_.SetSearchAnswers({});
   fmc_->SearchIdent("ABC", "VNW", 1);
   EXPECT_EQ(fmc_->message.view(), "NOT FOUND");
   EXPECT_EQ(fmc_->scratchpad.view(), "ABC");
 
   fmc_->message.Clear();
-  Answers({"VK1    ABD "});
+  gps_.SetSearchAnswers({"VK1    ABD "});
   fmc_->SearchIdent("ABC", "VNW", 1);
   EXPECT_EQ(fmc_->message.view(), "NOT FOUND");
   EXPECT_TRUE(Wrote("IcaoSearchStartCursor=VNW"));
@@ -51,7 +46,7 @@ TEST_F(IdentSearchTest, NoAnswerOrAForeignSingleAnswerIsNotFound) {
 }
 
 TEST_F(IdentSearchTest, ASingleAnswerThatBeginsWithTheIdentIsDispatched) {
-  Answers({"WK1    ABCDE"});
+  gps_.SetSearchAnswers({"WK1    ABCDE"});
   fmc_->insertionIndex = 2;
   fmc_->SearchIdent("ABC", "VNW", 1);
   EXPECT_EQ(fmc_->message.view(), "");
@@ -61,14 +56,14 @@ TEST_F(IdentSearchTest, ASingleAnswerThatBeginsWithTheIdentIsDispatched) {
 }
 
 TEST_F(IdentSearchTest, ThreeAnswersOfOneKeyAreDispatchedWithoutTheIdentCheck) {
-  Answers({"VK1    XYZ ", "VK1    XYZ ", "VK1    XYZ "});
+  gps_.SetSearchAnswers({"VK1    XYZ ", "VK1    XYZ ", "VK1    XYZ "});
   fmc_->SearchIdent("ABC", "VNW", 1);
   EXPECT_TRUE(Wrote("FlightPlanNewWaypointICAO=VK1    XYZ "));
   EXPECT_EQ(fmc_->activity, activities::kNone);
 }
 
 TEST_F(IdentSearchTest, DuplicatesAreDroppedWithinOneSearchOnly) {
-  Answers({"VK1    ABC ", "VK1    ABC ", "NK1    ABC "});
+  gps_.SetSearchAnswers({"VK1    ABC ", "VK1    ABC ", "NK1    ABC "});
   for (int search = 0; search < 2; ++search) {
     fmc_->SearchIdent("ABC", "VNW", 1);
     ASSERT_EQ(fmc_->matchCount, 2u) << search;
@@ -82,14 +77,14 @@ TEST_F(IdentSearchTest, DuplicatesAreDroppedWithinOneSearchOnly) {
 TEST_F(IdentSearchTest, MoreThanAHundredDistinctAnswersKeepTheFirstHundred) {
   std::vector<std::string> keys;
   for (int i = 0; i < 130; ++i) keys.push_back("WK1    A" + std::to_string(i));
-  Answers(keys);
+  gps_.SetSearchAnswers(keys);
   fmc_->SearchIdent("A", "VNW", 1);
   EXPECT_EQ(fmc_->matchCount, 100u);
   EXPECT_EQ(fmc_->identMatches[99].key.view(), "WK1    A99");
 }
 
 TEST_F(IdentSearchTest, MatchesResolveOneAFrameThenTheMultiplesPageShows) {
-  Answers({"VK1    ABC ", "NK1    ABC ", "WK1    ABC "});
+  gps_.SetSearchAnswers({"VK1    ABC ", "NK1    ABC ", "WK1    ABC "});
   gps_.Set("WaypointVorIdent", std::string("ABC"));
   gps_.Set("WaypointVorLatitude", 47.0);
   gps_.Set("WaypointVorElevation", 20.0);
