@@ -19,7 +19,4 @@ inline constexpr std::int32_t kTuneAdf1 = 10;
 inline constexpr std::int32_t kTuneAdf2 = 11;
 inline constexpr std::int32_t kBearingDistancePlace = 12;
 
-// The page that lists the matches of an ident search, in both looks.
-inline constexpr std::int32_t kMultipleMatchesPage = 12;
-
 }  // namespace corvela::activities

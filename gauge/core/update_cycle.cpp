@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "core/activities.h"
+#include "core/common_pages.h"
 #include "core/fmc.h"
 #include "host/sim_host.h"
 #include "navdata/gps_module_link.h"
@@ -12,16 +13,10 @@ namespace {
 
 constexpr double kRouteRefreshSeconds = 0.5;
 
-double SimulatorSeconds() {
-  static TokenVariable clock{tokens::kElapsedSeconds};
-  Host().ReadTokenVariable(&clock);
-  return clock.value;
-}
-
 }  // namespace
 
 void FMC::Update() {
-  double now = SimulatorSeconds();
+  double now = ReadTokenValue(tokens::kElapsedSeconds);
   if (gpsLink) gpsLink->Poll();
   DrawPage();
   RefreshRadioIdents();
@@ -138,7 +133,7 @@ void FMC::ResolveNextMatch() {
 
   ++matchBeingResolved;
   if (matchBeingResolved == matchCount) {
-    currentPage = activities::kMultipleMatchesPage;
+    currentPage = common_pages::kMultipleMatches;
     activity = activities::kNone;
   }
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/activities.h"
+#include "core/common_pages.h"
 #include "core/fmc.h"
 #include "core/messages.h"
 #include "core/module_state.h"
@@ -21,7 +22,6 @@ namespace {
 // Numbers the latitude/longitude waypoints of every FMC: WPT-01, WPT-02, ...; never reset.
 std::int32_t gLatLonWaypointCounter = 1;
 
-constexpr std::int32_t kFlightPlanPage = 1;
 constexpr double kMaxLatitude = 90;
 constexpr double kMaxLongitude = 180;
 constexpr double kMinutesPerDegree = 60;
@@ -49,12 +49,6 @@ std::optional<int> ReadWhole(const char* text) {
 std::optional<double> ReadDecimal(const char* text) {
   double value = 0;
   return std::sscanf(text, "%lf", &value) == 1 ? std::optional<double>(value) : std::nullopt;
-}
-
-double MagneticVariation() {
-  static TokenVariable variation{tokens::kMagneticVariation};
-  Host().ReadTokenVariable(&variation);
-  return variation.value;
 }
 
 }  // namespace
@@ -157,7 +151,7 @@ void FMC::InsertLatLonWaypoint(Position position) {
   });
   Log("Inserted.");
   scratchpad.Clear();
-  currentPage = kFlightPlanPage;
+  currentPage = common_pages::kRoute;
 }
 
 void FMC::RequestBearingDistancePlace(const char* icao) {
@@ -177,7 +171,7 @@ bool FMC::RouteHasIdent(std::string_view ident) const {
 
 void FMC::InsertBearingDistanceWaypoint(const char* placeIcao, Position placePosition) {
   if (!gpsLink) return;
-  double variation = MagneticVariation();
+  double variation = ReadTokenValue(tokens::kMagneticVariation);
   double angle = -(pbdBearing + variation) * 0.017453292519943295;
   Position position = ProjectPosition(placePosition, pbdDistance, angle);
   Log("Computed position: %.4f / %.4f", position.latitude, position.longitude);
@@ -195,7 +189,7 @@ void FMC::InsertBearingDistanceWaypoint(const char* placeIcao, Position placePos
   });
   Log("Inserted.");
   scratchpad.Clear();
-  currentPage = kFlightPlanPage;
+  currentPage = common_pages::kRoute;
 }
 
 void FMC::InsertWaypointByIcao(const char* icao) {
@@ -203,7 +197,7 @@ void FMC::InsertWaypointByIcao(const char* icao) {
   Log("Insertion of %s at index %d", icao, insertionIndex);
   flightplan::InsertKeepingActive(*gpsLink, insertionIndex,
                                   [&] { flightplan::DescribeWaypointByIcao(*gpsLink, icao); });
-  currentPage = kFlightPlanPage;
+  currentPage = common_pages::kRoute;
 }
 
 void ResetLatLonWaypointCounter() {

@@ -1,8 +1,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <filesystem>
-#include <system_error>
 
 #include "host/desktop.h"
 #include "host/desktop_bitmaps.h"
@@ -68,8 +66,12 @@ bool DocumentsFolder(FixedText<260>& folder) {
 }
 
 // The stand-in has no language library: the fixed folder name applies.
-void* LoadLanguageLibrary() { return nullptr; }
-bool LoadLanguageString(void*, std::uint32_t, FixedText<260>&) { return false; }
+void* LoadLanguageLibrary() {
+  return nullptr;
+}
+bool LoadLanguageString(void*, std::uint32_t, FixedText<260>&) {
+  return false;
+}
 void FreeLanguageLibrary(void*) {}
 
 bool FolderExists(const char* path) {
@@ -77,7 +79,9 @@ bool FolderExists(const char* path) {
   return std::filesystem::is_directory(path, error);
 }
 
-bool RenameReplacing(const char* from, const char* to) { return std::rename(from, to) == 0; }
+bool RenameReplacing(const char* from, const char* to) {
+  return std::rename(from, to) == 0;
+}
 
 BrushHandle CreateSolidBrush(Color color) {
   return new Color(color);

@@ -96,6 +96,9 @@ CORVELA_HOST_ENTRY_AT(TriggerKeyEvent, 79);
 // The host's table, as written into ImportTable. Only valid once the host has loaded the module.
 const SimHost& Host();
 
+// The current value of a simulator variable read by token.
+double ReadTokenValue(std::int32_t token);
+
 namespace tokens {
 inline constexpr std::int32_t kOnGround = 60;           // only ever tested for zero
 inline constexpr std::int32_t kAircraftLatitude = 71;   // metres north, 40007000 per 360 degrees

@@ -3,22 +3,12 @@
 #include <cstring>
 
 #include "core/activities.h"
+#include "core/common_pages.h"
 #include "core/fmc.h"
 #include "core/units.h"
 #include "navdata/icao_key.h"
 
 namespace corvela {
-
-namespace {
-
-// Data page pages.
-constexpr std::int32_t kDataPage = 0;
-constexpr std::int32_t kNavaidPage = 3;
-constexpr std::int32_t kAirportPage = 4;
-constexpr std::int32_t kRunwaysPage = 5;
-constexpr std::int32_t kFrequenciesPage = 6;
-
-}  // namespace
 
 int FMC::ListRows() const {
   return static_cast<int>(lineCount / 2 - 1);
@@ -32,7 +22,7 @@ void FMC::CompleteNavaidInfo(const void* record) {
   if (key.size() > kIcaoIdentOffset && blank != std::string_view::npos) {
     lookedUpNavaid.icao.Set(key.substr(0, blank));
   }
-  currentPage = kNavaidPage;
+  currentPage = common_pages::kNavaidInfo;
   FixedText<16> ident(IcaoIdentPart(lookedUpNavaid.icao.view()));
   title.Format("%s %s", ident.c_str(), lookedUpNavaid.icao.c_str()[0] == 'V' ? "VOR" : "NDB");
   activity = activities::kNone;
@@ -41,7 +31,7 @@ void FMC::CompleteNavaidInfo(const void* record) {
 
 void FMC::CompleteAirportInfo(const void* record) {
   lookedUpAirport = *static_cast<const AirportRecord*>(record);
-  currentPage = kAirportPage;
+  currentPage = common_pages::kAirportInfo;
   activity = activities::kNone;
   scratchpad.Clear();
 }
@@ -72,15 +62,15 @@ void FMC::DrawAirportInfoPage() {
 void FMC::OnAirportInfoPageKey(int index) {
   switch (static_cast<Row>(index)) {
     case Row::L5:
-      currentPage = kRunwaysPage;
+      currentPage = common_pages::kAirportRunways;
       detailListFirst = 0;
       break;
     case Row::R5:
-      currentPage = kFrequenciesPage;
+      currentPage = common_pages::kAirportFrequencies;
       detailListFirst = 0;
       break;
     case Row::L6:
-      currentPage = kDataPage;
+      currentPage = common_pages::kData;
       break;
     default:
       break;

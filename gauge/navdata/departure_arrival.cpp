@@ -18,9 +18,17 @@ namespace {
 constexpr float kNearDepartureNm = 10;
 
 bool OnGroundFlagSet() {
-  static TokenVariable onGround{tokens::kOnGround};
-  Host().ReadTokenVariable(&onGround);
-  return onGround.value != 0;
+  return ReadTokenValue(tokens::kOnGround) != 0;
+}
+
+// Every runway end of the airport that the runway text names, in order.
+template <typename Publish>
+void PublishNamedRunway(const AirportRecord& airport, const FixedText<10>& runway,
+                        Publish publish) {
+  if (runway.Empty()) return;
+  for (std::uint32_t i = 0; i < airport.runwayEndCount; ++i) {
+    if (airport.runwayEnds[i].designation == runway.view()) publish(airport.runwayEnds[i]);
+  }
 }
 
 }  // namespace
@@ -59,12 +67,8 @@ void FMC::FromAirportCheck() {
   bool near = IsAircraftNear({airport->latitude, airport->longitude});
   if (!near && OnGroundFlagSet()) message.Set(messages::kCheckPosition);
   departureAirport = *airport;
-  if (!departureRunway.Empty()) {
-    for (std::uint32_t i = 0; i < departureAirport.runwayEndCount; ++i) {
-      const RunwayEnd& end = departureAirport.runwayEnds[i];
-      if (end.designation == departureRunway.view()) PublishDepartureRunway(end);
-    }
-  }
+  PublishNamedRunway(departureAirport, departureRunway,
+                     [this](const RunwayEnd& end) { PublishDepartureRunway(end); });
   activity = arrivalEntryFollows ? activities::kToAirportEntry : activities::kNone;
 }
 
@@ -87,12 +91,8 @@ void FMC::ToAirportDetails() {
   Log("Arrival %s located at %.4f / %.4f", airport->ident.c_str(), airport->latitude,
       airport->longitude);
   arrivalAirport = *airport;
-  if (!arrivalRunway.Empty()) {
-    for (std::uint32_t i = 0; i < arrivalAirport.runwayEndCount; ++i) {
-      const RunwayEnd& end = arrivalAirport.runwayEnds[i];
-      if (end.designation == arrivalRunway.view()) PublishArrivalRunway(end);
-    }
-  }
+  PublishNamedRunway(arrivalAirport, arrivalRunway,
+                     [this](const RunwayEnd& end) { PublishArrivalRunway(end); });
   activity = activities::kNone;
 }
 

@@ -59,12 +59,8 @@ constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
 }  // namespace
 
 Position FMC::GetAircraftPosition() {
-  static TokenVariable latitude{tokens::kAircraftLatitude};
-  static TokenVariable longitude{tokens::kAircraftLongitude};
-  Host().ReadTokenVariable(&latitude);
-  Host().ReadTokenVariable(&longitude);
-  return {latitude.value * 360 / units::kMetresPerLatitudeTurn,
-          longitude.value * 360 / units::kLongitudeUnitsPerTurn};
+  return {ReadTokenValue(tokens::kAircraftLatitude) * 360 / units::kMetresPerLatitudeTurn,
+          ReadTokenValue(tokens::kAircraftLongitude) * 360 / units::kLongitudeUnitsPerTurn};
 }
 
 float FMC::DistanceNm(Position a, Position b) {

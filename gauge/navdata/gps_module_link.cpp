@@ -60,12 +60,6 @@ double OppositeHeading(double heading) {
   return opposite > 360 ? opposite - 360 : opposite;
 }
 
-double MagneticVariation() {
-  static TokenVariable variation{tokens::kMagneticVariation};
-  Host().ReadTokenVariable(&variation);
-  return variation.value;
-}
-
 }  // namespace
 
 GpsModuleLink::GpsModuleLink() {
@@ -182,7 +176,7 @@ void GpsModuleLink::PollAirport() {
     frequency.name.Clear();
     frequency.frequency = 0;
   }
-  double variation = MagneticVariation();
+  double variation = ReadTokenValue(tokens::kMagneticVariation);
 
   std::int32_t runways = Truncated(GetNumber("WaypointAirportRunwaysNumber"));
   FMC::Log("%d runways", runways);

@@ -1,16 +1,13 @@
 // The detail page of a route entry: its title, and for a VOR the navaid data.
 #include "core/activities.h"
+#include "core/common_pages.h"
 #include "core/fmc.h"
 #include "navdata/gps_module_link.h"
 
 namespace corvela {
 
-namespace {
-constexpr std::int32_t kRouteEntryDetailPage = 2;
-}  // namespace
-
 void FMC::OpenRouteEntryDetail(std::int32_t index) {
-  currentPage = kRouteEntryDetailPage;
+  currentPage = common_pages::kRouteEntryDetail;
   detailRouteEntry = static_cast<std::uint32_t>(index);
   // The departure and arrival show their runways; an index the cache does not hold shows nothing.
   std::uint32_t records = waypointCount < capacity ? waypointCount : capacity;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/activities.h"
+#include "core/common_pages.h"
 #include "core/fmc.h"
 #include "gps/gps_fixture.h"
 #include "session.h"
@@ -22,7 +23,7 @@ TEST(IdentSearchOverTheEmulation, ResolvesEveryMatchDespiteTheModulesLatency) {
 
   session.RunFrames(30);
   EXPECT_EQ(fmc.activity, corvela::activities::kNone);
-  EXPECT_EQ(fmc.currentPage, corvela::activities::kMultipleMatchesPage);
+  EXPECT_EQ(fmc.currentPage, corvela::common_pages::kMultipleMatches);
   for (std::uint32_t i = 0; i < fmc.matchCount; ++i) {
     EXPECT_NE(fmc.identMatches[i].latitude, 0.0) << fmc.identMatches[i].key.c_str();
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/activities.h"
+#include "core/common_pages.h"
 #include "core/fmc.h"
 #include "fake_gps.h"
 #include "session.h"
@@ -110,7 +111,7 @@ TEST_F(IdentSearchTest, MatchesResolveOneAFrameThenTheMultiplesPageShows) {
   gps_.Set("FacilityIdent", std::string("ABC"));
   session_.RunFrames(1);
   EXPECT_EQ(fmc_->activity, activities::kNone);
-  EXPECT_EQ(fmc_->currentPage, activities::kMultipleMatchesPage);
+  EXPECT_EQ(fmc_->currentPage, common_pages::kMultipleMatches);
   EXPECT_DOUBLE_EQ(fmc_->identMatches[2].latitude, 47.3);
   EXPECT_EQ(fmc_->identMatches[2].elevation, 0.0);
   EXPECT_EQ(fmc_->identMatches[2].frequency, 0.0);

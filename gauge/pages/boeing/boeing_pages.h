@@ -3,16 +3,18 @@
 
 #include <cstdint>
 
+#include "core/common_pages.h"
+
 namespace corvela::boeing_pages {
 
-inline constexpr std::int32_t kData = 0;
-inline constexpr std::int32_t kRoute = 1;
-inline constexpr std::int32_t kNavaidInfo = 3;
-inline constexpr std::int32_t kAirportInfo = 4;
-inline constexpr std::int32_t kAirportRunways = 5;
-inline constexpr std::int32_t kAirportFrequencies = 6;
+inline constexpr std::int32_t kData = common_pages::kData;
+inline constexpr std::int32_t kRoute = common_pages::kRoute;
+inline constexpr std::int32_t kNavaidInfo = common_pages::kNavaidInfo;
+inline constexpr std::int32_t kAirportInfo = common_pages::kAirportInfo;
+inline constexpr std::int32_t kAirportRunways = common_pages::kAirportRunways;
+inline constexpr std::int32_t kAirportFrequencies = common_pages::kAirportFrequencies;
 inline constexpr std::int32_t kProgress = 7;
-inline constexpr std::int32_t kSelectWaypoint = 12;
+inline constexpr std::int32_t kSelectWaypoint = common_pages::kMultipleMatches;
 inline constexpr std::int32_t kInitRefIndex = 13;
 inline constexpr std::int32_t kIdent = 14;
 inline constexpr std::int32_t kPosInit = 15;
