@@ -5,10 +5,6 @@
 
 namespace corvela {
 
-namespace {
-constexpr const char* kNoStationIdent = "---";
-}  // namespace
-
 FMC::FMC() {
   gpsLink = std::make_unique<GpsModuleLink>();
   nav1Ident.Set(kNoStationIdent);

@@ -4,13 +4,6 @@
 
 namespace corvela {
 
-// Radios.
-void FMC::RefreshRadioIdents() {}
-void FMC::ToggleIlsAutoTune() {}
-void FMC::UpdateIlsAutoTune() {}
-void FMC::CompleteNavTuning(const void*) {}
-void FMC::CompleteAdfTuning(const void*) {}
-
 // The DATA page.
 void FMC::DrawDataPage() {}
 
