@@ -10,11 +10,10 @@
  *   W <file> <section> <key> <value>         WritePrivateProfileStringA
  * RESULTS gets one line per command: the text read (\xNN for bytes other than printable
  * ASCII, a NUL between section names), or 1 / 0 for a write. */
-#include <windows.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 enum { kMaxFields = 6, kNamesBuffer = 1 << 20 };
 
@@ -66,7 +65,8 @@ static int SplitFields(char* line, char** fields) {
 static void Run(char** fields, int count, FILE* out, char* buffer) {
   if (fields[0][0] == 'R' && count == 5) {
     DWORD size = (DWORD)strtoul(fields[1], NULL, 10);
-    DWORD length = GetPrivateProfileStringA(fields[3], fields[4], "-NOTD-", buffer, size, fields[2]);
+    DWORD length =
+        GetPrivateProfileStringA(fields[3], fields[4], "-NOTD-", buffer, size, fields[2]);
     PutEscaped(out, buffer, length);
   } else if (fields[0][0] == 'S' && count == 2) {
     DWORD length = GetPrivateProfileSectionNamesA(buffer, kNamesBuffer, fields[1]);
