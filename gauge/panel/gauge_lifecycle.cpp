@@ -137,7 +137,11 @@ void CORVELA_HOSTCALL BoeingGaugeCallback(GaugeHeader*, std::int32_t serviceId, 
       break;
     case service_events::kFrame:
       UpdateFmc();
-      if (gFmc != nullptr && gFmc->IsActiveLegLineShown()) PaintHighlightBand(*gFmc);
+      if (gFmc != nullptr && gFmc->IsActiveLegLineShown()) {
+        PaintHighlightBand(*gFmc);
+      } else {
+        HideHighlightBand();
+      }
       break;
     case service_events::kDisconnect:
       Disconnect(gBoeingInstances, "PANEL DISCONNECT (Boeing) ----------------------");
