@@ -7,13 +7,13 @@
 #include <span>
 #include <string_view>
 
+#include "base/fixed_text.h"
 #include "core/activities.h"
 #include "core/common_pages.h"
-#include "core/fixed_text.h"
 #include "core/fmc.h"
 #include "core/messages.h"
-#include "host/sim_host.h"
 #include "navdata/icao_key.h"
+#include "sim/sim_host.h"
 
 namespace corvela {
 

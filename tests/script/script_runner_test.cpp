@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "frontends/script.h"
-#include "host/gauge_lifecycle.h"
+#include "panel/gauge_lifecycle.h"
 #include "session.h"
 
 namespace corvela::sim {
