@@ -6,6 +6,7 @@
 #include "core/fmc.h"
 #include "core/units.h"
 #include "host/sim_host.h"
+#include "navdata/angles.h"
 
 namespace corvela {
 
@@ -56,8 +57,7 @@ RunwayPieces SplitDesignation(const char* designation) {
 }
 
 double OppositeHeading(double heading) {
-  double opposite = heading + 180;
-  return opposite > 360 ? opposite - 360 : opposite;
+  return NormalizedHeading(heading + 180);
 }
 
 }  // namespace
@@ -207,7 +207,7 @@ void GpsModuleLink::PollRunway(int gpsRunway, double magneticVariation) {
   first.latitude = GetNumber("WaypointAirportRunwayLatitude");
   first.longitude = GetNumber("WaypointAirportRunwayLongitude");
   first.elevation = GetNumber("WaypointAirportRunwayElevation");
-  first.heading = GetNumber("WaypointAirportRunwayDirection") - magneticVariation;
+  first.heading = NormalizedHeading(GetNumber("WaypointAirportRunwayDirection") - magneticVariation);
   first.lengthMetres = GetNumber("WaypointAirportRunwayLength");
   first.widthMetres = GetNumber("WaypointAirportRunwayWidth");
   if (pieces.second.Empty() || airport_.runwayEndCount >= kMaxRunwayEnds) return;

@@ -44,13 +44,12 @@ TEST_F(GpsLinkTest, SplitsDesignationsIntoEndsWithOppositeHeadings) {
   const AirportRecord& airport = PollAirport(link);
   ASSERT_EQ(airport.runwayEndCount, 5u);
   const char* designations[] = {"18", "36", "36", "09L", "27R"};
-  const double headings[] = {180, 360, 0, 90, 270};
+  // Every heading lies in [0, 360): the opposite end of 180 is 0.
+  const double headings[] = {180, 0, 0, 90, 270};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(airport.runwayEnds[i].designation.view(), designations[i]) << i;
     EXPECT_DOUBLE_EQ(airport.runwayEnds[i].heading, headings[i]) << i;
   }
-  // A first end at 180 gives an opposite end of exactly 360, not 0.
-  EXPECT_EQ(airport.runwayEnds[1].heading, 360.0);
   EXPECT_EQ(airport.runwayEnds[4].lengthMetres, 1000.0);
   EXPECT_EQ(airport.loaded, 1);
 }
