@@ -80,8 +80,8 @@ float FMC::DistanceNm(Position a, Position b) {
   double lat2 = b.latitude * units::kRadiansPerDegree;
   double deltaLon = (b.longitude - a.longitude) * units::kRadiansPerDegree;
   // Rounding can push the cosine of a tiny angle above 1, where acos gives NaN.
-  double cosine = std::sin(lat1) * std::sin(lat2) +
-                  std::cos(lat1) * std::cos(lat2) * std::cos(deltaLon);
+  double cosine =
+      std::sin(lat1) * std::sin(lat2) + std::cos(lat1) * std::cos(lat2) * std::cos(deltaLon);
   double centralAngle = std::acos(std::clamp(cosine, -1.0, 1.0));
   return static_cast<float>(centralAngle * units::kNauticalMilesPerDegree *
                             units::kDegreesPerRadian);
@@ -100,8 +100,7 @@ Position FMC::ProjectPosition(Position start, double distanceNm, double angle) {
   double lat2 = std::asin(sinLat2);
   double lon2 = lon1 + std::atan2(-std::sin(angle) * std::sin(delta) * std::cos(lat1),
                                   std::cos(delta) - std::sin(lat1) * sinLat2);
-  return {lat2 * units::kDegreesPerRadian,
-          NormalizedLongitude(lon2 * units::kDegreesPerRadian)};
+  return {lat2 * units::kDegreesPerRadian, NormalizedLongitude(lon2 * units::kDegreesPerRadian)};
 }
 
 void FMC::ConvertPackedPosition(const std::int64_t packed[3], double* latitude, double* longitude,

@@ -207,7 +207,8 @@ void GpsModuleLink::PollRunway(int gpsRunway, double magneticVariation) {
   first.latitude = GetNumber("WaypointAirportRunwayLatitude");
   first.longitude = GetNumber("WaypointAirportRunwayLongitude");
   first.elevation = GetNumber("WaypointAirportRunwayElevation");
-  first.heading = NormalizedHeading(GetNumber("WaypointAirportRunwayDirection") - magneticVariation);
+  first.heading =
+      NormalizedHeading(GetNumber("WaypointAirportRunwayDirection") - magneticVariation);
   first.lengthMetres = GetNumber("WaypointAirportRunwayLength");
   first.widthMetres = GetNumber("WaypointAirportRunwayWidth");
   if (pieces.second.Empty() || airport_.runwayEndCount >= kMaxRunwayEnds) return;

@@ -104,10 +104,10 @@ TEST(Projection, FollowsTheNegatedCourseWithLongitudesInRange) {
   const ProjectionCase cases[] = {
       {{0, 0}, 60, 90, {0, 1}},
       {{0, 0}, 60, 0, {1, 0}},
-      {{0, -179.5}, 60, 270, {0, 179.5}},   // westward across 180
-      {{0, 179.5}, 60, 90, {0, -179.5}},    // eastward across 180
-      {{0, 0}, 60 * 120, 90, {0, 120}},     // beyond a quarter turn
-      {{89, 0}, 120, 0, {89, 180}},         // over the pole: down the other side
+      {{0, -179.5}, 60, 270, {0, 179.5}},  // westward across 180
+      {{0, 179.5}, 60, 90, {0, -179.5}},   // eastward across 180
+      {{0, 0}, 60 * 120, 90, {0, 120}},    // beyond a quarter turn
+      {{89, 0}, 120, 0, {89, 180}},        // over the pole: down the other side
       {{0, 0}, 0, 45, {0, 0}},
   };
   for (const ProjectionCase& c : cases) {
