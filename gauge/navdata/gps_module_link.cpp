@@ -7,6 +7,7 @@
 #include "core/units.h"
 #include "host/sim_host.h"
 #include "navdata/angles.h"
+#include "navdata/magnetic_variation.h"
 
 namespace corvela {
 
@@ -176,7 +177,9 @@ void GpsModuleLink::PollAirport() {
     frequency.name.Clear();
     frequency.frequency = 0;
   }
-  double variation = ReadTokenValue(tokens::kMagneticVariation);
+  // The variation at the airport, not where the aircraft is: the runways' magnetic headings
+  // are the airport's own wherever the aircraft flies.
+  double variation = MagneticVariationAt(airport_.latitude, airport_.longitude);
 
   std::int32_t runways = Truncated(GetNumber("WaypointAirportRunwaysNumber"));
   FMC::Log("%d runways", runways);

@@ -10,6 +10,7 @@
 
 #include "core/activities.h"
 #include "core/fmc.h"
+#include "navdata/gps_module_link.h"
 #include "plan_world.h"
 #include "session.h"
 
@@ -111,6 +112,52 @@ TEST_F(WorldCasesTest, ACoordinateWaypointOnAWholeMinuteExportsAndLoadsBack) {
   EXPECT_EQ(written.find("60.00"), std::string::npos);
   ASSERT_EQ(session_.flightPlan().waypoints().size(), 1u);
   EXPECT_NEAR(session_.flightPlan().waypoints()[0].position.latitudeDeg, 47.0 + 26.0 / 60, 1e-6);
+}
+
+struct RunwayCase {
+  const char* airport;
+  const char* runway;
+  double publishedDeg;  // the chart's heading, or the ILS course where there is one
+};
+
+// The magnetic heading of a runway is the airport's, wherever the aircraft is: EGLL 09L is 089
+// and KLAX 06L 071 (its ILS course) seen from Seattle as from Sydney.
+TEST_F(WorldCasesTest, RunwayHeadingsUseTheVariationAtTheirAirport) {
+  const RunwayCase cases[] = {
+      {"EGLL", "09L", 89}, {"KLAX", "06L", 71}, {"KSEA", "16L", 164}, {"YSSY", "16R", 155}};
+  const std::pair<double, double> aircraftPlaces[] = {
+      {47.449, -122.309}, {-33.946, 151.177}, {64.13, -21.94}};
+  for (const RunwayCase& c : cases) {
+    for (const auto& [latitude, longitude] : aircraftPlaces) {
+      session_.SetAircraftPosition(latitude, longitude);
+      Fmc().arrivalAirport.ident.Set(c.airport);
+      Fmc().arrivalRunway.Set(c.runway);
+      Fmc().gpsLink->RequestAirport(c.airport);
+      Fmc().activity = activities::kToAirportDetails;
+      session_.RunSeconds(0.5);
+      ASSERT_EQ(Fmc().activity, activities::kNone) << c.airport;
+      const double published = session_.NamedVariable("TOVAQ_ARR_RWY_ORIENTATION");
+      EXPECT_NEAR(published, c.publishedDeg, 1.5) << c.airport << " " << c.runway << " from "
+                                                  << latitude << " " << longitude;
+    }
+  }
+}
+
+// No runway end of the database is published or shown outside [0, 360).
+TEST_F(WorldCasesTest, EveryRunwayHeadingOfAnAirportNearTheNorthLiesInRange) {
+  for (const char* airport : {"KSEA", "BGTL", "CYRB", "PABR", "NZSP", "ENSB"}) {
+    if (World()->airportByKey(std::string("A      ") + airport) == nullptr) continue;
+    Fmc().arrivalAirport.ident.Set(airport);
+    Fmc().gpsLink->RequestAirport(airport);
+    Fmc().activity = activities::kToAirportDetails;
+    session_.RunSeconds(0.5);
+    ASSERT_EQ(Fmc().arrivalAirport.loaded, 1) << airport;
+    for (std::uint32_t i = 0; i < Fmc().arrivalAirport.runwayEndCount; ++i) {
+      const double heading = Fmc().arrivalAirport.runwayEnds[i].heading;
+      EXPECT_GE(heading, 0.0) << airport;
+      EXPECT_LT(heading, 360.0) << airport;
+    }
+  }
 }
 
 TEST_F(WorldCasesTest, ARouteWithAPositionThatIsNoNumberIsNotExported) {
