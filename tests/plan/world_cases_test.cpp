@@ -4,6 +4,7 @@
 // where it gives a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -136,9 +137,13 @@ TEST_F(WorldCasesTest, RunwayHeadingsUseTheVariationAtTheirAirport) {
       Fmc().activity = activities::kToAirportDetails;
       session_.RunSeconds(0.5);
       ASSERT_EQ(Fmc().activity, activities::kNone) << c.airport;
-      const double published = session_.NamedVariable("TOVAQ_ARR_RWY_ORIENTATION");
-      EXPECT_NEAR(published, c.publishedDeg, 1.5) << c.airport << " " << c.runway << " from "
-                                                  << latitude << " " << longitude;
+      const AirportRecord& record = Fmc().arrivalAirport;
+      const RunwayEnd* end =
+          std::find_if(record.runwayEnds, record.runwayEnds + record.runwayEndCount,
+                       [&](const RunwayEnd& e) { return e.designation == c.runway; });
+      ASSERT_NE(end, record.runwayEnds + record.runwayEndCount) << c.airport << " " << c.runway;
+      EXPECT_NEAR(end->heading, c.publishedDeg, 1.5)
+          << c.airport << " " << c.runway << " from " << latitude << " " << longitude;
     }
   }
 }
