@@ -1,4 +1,4 @@
-#include "magnetic_model.h"
+#include "geomag/magnetic_model.h"
 
 namespace corvela::geomag {
 

@@ -22,7 +22,7 @@ if(NOT count EQUAL 90)
 endif()
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from ${COF} by embed_coefficients.cmake; do not edit.
-#include \"magnetic_model.h\"
+#include \"geomag/magnetic_model.h\"
 
 namespace corvela::geomag {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geomag/magnetic_model.h"
-#include "host/sim_host.h"
+#include "sim/sim_host.h"
 
 namespace corvela {
 
