@@ -75,8 +75,7 @@ void LegendreOf(double latRad, Legendre& p, Legendre& dp) {
 
 }  // namespace
 
-MagneticModel::MagneticModel(double epochYear, const char* name,
-                             std::span<const Coefficient> rows)
+MagneticModel::MagneticModel(double epochYear, const char* name, std::span<const Coefficient> rows)
     : epochYear_(epochYear) {
   for (std::size_t i = 0; i < kMaxNameLength && name != nullptr && name[i] != '\0'; ++i) {
     name_[i] = name[i];

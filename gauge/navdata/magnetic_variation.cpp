@@ -33,7 +33,7 @@ double SimulatorDecimalYear() {
   double day = ClockVariable("ZULU DAY OF YEAR", "number");
   double seconds = ClockVariable("ZULU TIME", "seconds");
   if (!(year >= kFirstYear && year <= kLastYear && day >= 1 && day <= kDaysInLongestYear)) {
-    return geomag::MagneticModel::Builtin().epochYear();
+    return geomag::MagneticModel::Builtin().EpochYear();
   }
   if (!(seconds >= 0 && seconds < kSecondsPerDay)) seconds = 0;
   return geomag::DecimalYear(static_cast<int>(year), static_cast<int>(day), seconds);

@@ -24,7 +24,7 @@ class MagneticModel {
 
   // The model compiled into the program (the coefficients of data/navdata/WMM.COF).
   MagneticModel()
-      : model_(geomag::MagneticModel::Builtin()), name_(geomag::MagneticModel::Builtin().name()) {}
+      : model_(geomag::MagneticModel::Builtin()), name_(geomag::MagneticModel::Builtin().Name()) {}
 
   // Throws NavDataError naming the file and line when the file is missing or malformed.
   static MagneticModel load(const std::filesystem::path& cofFile);
@@ -33,7 +33,7 @@ class MagneticModel {
   MagneticField fieldAt(const Position& position, double heightKm, double decimalYear) const;
   double declinationDeg(const Position& position, double heightKm, double decimalYear) const;
 
-  double epochYear() const { return model_.epochYear(); }
+  double epochYear() const { return model_.EpochYear(); }
   const std::string& name() const { return name_; }
 
  private:

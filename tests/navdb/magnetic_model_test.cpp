@@ -79,8 +79,8 @@ TEST_F(MagneticModelTest, MatchesTheProvenanceCheck) {
 // The gauge module's built-in model carries the file's coefficients: the same field everywhere.
 TEST_F(MagneticModelTest, TheBuiltInModelIsTheFilesModel) {
   const geomag::MagneticModel& builtin = geomag::MagneticModel::Builtin();
-  EXPECT_EQ(builtin.epochYear(), model_->epochYear());
-  EXPECT_EQ(std::string(builtin.name()), model_->name());
+  EXPECT_EQ(builtin.EpochYear(), model_->epochYear());
+  EXPECT_EQ(std::string(builtin.Name()), model_->name());
   for (double latitude : {-89.9, -33.9, 0.0, 47.45, 89.9}) {
     for (double longitude : {-179.9, -122.31, 0.0, 151.2, 180.0}) {
       EXPECT_EQ(builtin.DeclinationDeg(latitude, longitude, 0.0, 2026.4),

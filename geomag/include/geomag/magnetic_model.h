@@ -51,15 +51,15 @@ class MagneticModel {
   double DeclinationDeg(double latitudeDeg, double longitudeDeg, double heightKm,
                         double decimalYear) const;
 
-  double epochYear() const { return epochYear_; }
-  const char* name() const { return name_.data(); }
+  double EpochYear() const { return epochYear_; }
+  const char* Name() const { return name_.data(); }
 
  private:
   using Table = std::array<std::array<double, kMaxDegree + 1>, kMaxDegree + 1>;
   static constexpr std::size_t kMaxNameLength = 31;
   double epochYear_ = 0.0;
   std::array<char, kMaxNameLength + 1> name_{};  // cut to its room
-  Table g_{}, h_{}, gPerYear_{}, hPerYear_{};  // [n][m]
+  Table g_{}, h_{}, gPerYear_{}, hPerYear_{};    // [n][m]
 };
 
 // A date as a decimal year (2026.5 is about the first of July 2026): the year, the day of the
