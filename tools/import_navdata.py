@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from navdata import airports, fixes, frequencies, navaids, output, regions, runways  # noqa: E402
-from navdata import sources  # noqa: E402
+from navdata import runway_checks, sources  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_RAW = os.path.join(os.path.dirname(REPO), "shared", "navdata", "raw")
@@ -38,19 +38,22 @@ def build(raw_path, out_path):
     all_runways += runways.read_ourairports(raw.read_csv(sources.OURAIRPORTS_RUNWAYS),
                                             world_by_key, counts)
     all_runways.sort(key=runways.sort_key)
+    runway_checks.check_all(all_runways, {a.ident: a for a in kept_airports},
+                            raw.magnetic_model(), counts)
 
     frequency_rows = frequencies.collect(
         kept_airports,
         frequencies.index_ourairports(raw.read_csv(sources.OURAIRPORTS_FREQUENCIES)), counts)
 
     kept_fixes = fixes.read_faa(raw.read_faa_records(sources.FAA_FIXES), counts)
+    finder = regions.RegionFinder(kept_fixes, kept_airports)
+    regions.complete_fix_regions(kept_fixes, finder, counts)
 
     faa_navaids = navaids.read_faa(raw.read_faa_records(sources.FAA_NAVAIDS), counts)
     world_navaids = navaids.read_ourairports(raw.read_csv(sources.OURAIRPORTS_NAVAIDS),
                                              faa_navaids, counts)
-    all_navaids = faa_navaids + world_navaids
-    regions.assign(all_navaids, regions.RegionFinder(kept_fixes, kept_airports), counts)
-    all_navaids = navaids.unique_keys(all_navaids, counts)
+    all_navaids = navaids.without_localizer_dmes(faa_navaids + world_navaids, counts)
+    all_navaids = regions.assign(all_navaids, finder, navaids.key_order, counts)
 
     os.makedirs(out_path, exist_ok=True)
     runway_rows = [row for runway in all_runways for row in runway.rows()]
@@ -76,7 +79,7 @@ def main(argv=None):
     args = parser.parse_args(argv)
     try:
         counts = build(args.raw, args.out)
-    except (OSError, sources.SourceError) as error:
+    except (OSError, sources.SourceError, regions.RegionError) as error:
         print(f"import_navdata: {error}", file=sys.stderr)
         return 1
     print(counts.report())

@@ -1,6 +1,7 @@
 // Writes the route as a flight-plan file in the simulator's folder of the documents folder.
 #include "flightplan/flight_plan_export.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -63,6 +64,13 @@ bool FMC::ExportFlightPlan() {
   if (!planActive || waypoints == nullptr || waypointCount > capacity) {
     message.Set(kNoRoute);
     return false;
+  }
+  // A last guard: a file with a NaN or infinite coordinate would be refused on reload.
+  for (std::uint32_t i = 0; i < waypointCount; ++i) {
+    if (!std::isfinite(waypoints[i].latitude) || !std::isfinite(waypoints[i].longitude)) {
+      Log("Waypoint %u has no finite position: not exported", i);
+      return false;
+    }
   }
   FixedText<260> title;
   if (!scratchpad.Empty()) {

@@ -21,8 +21,18 @@ std::int32_t Truncated(double value) {
 // The plans this system writes describe themselves as "TOVAQ - KSEA/16L, KLAX/25R".
 constexpr const char* kDescriptionMarker = "TOVAQ";
 
-// The runway after the slash of token 1 (departure) or 2 (arrival) of the description.
-void ReadRunwayHint(GpsModuleLink& link, int tokenNumber, FixedText<10>& runway) {
+// The airport ident of a token: its last word before the slash ("TOVAQ - KSEA" gives KSEA).
+std::string_view HintIdent(std::string_view beforeSlash) {
+  while (!beforeSlash.empty() && beforeSlash.back() == ' ') beforeSlash.remove_suffix(1);
+  std::size_t blank = beforeSlash.rfind(' ');
+  return blank == std::string_view::npos ? beforeSlash : beforeSlash.substr(blank + 1);
+}
+
+// The runway after the slash of token 1 (departure) or 2 (arrival) of the description, taken
+// only when the token names the airport it is for: a description left from another plan must
+// not give a runway to a new departure or arrival.
+void ReadRunwayHint(GpsModuleLink& link, int tokenNumber, std::string_view airportIdent,
+                    FixedText<10>& runway) {
   const char* description = link.GetString("FlightPlanDescription");
   if (description == nullptr) return;
   FixedText<100> buffer(description);
@@ -44,7 +54,24 @@ void ReadRunwayHint(GpsModuleLink& link, int tokenNumber, FixedText<10>& runway)
   std::size_t slash = token->find('/');
   FixedText<100> fromSlash(slash != std::string_view::npos ? token->substr(slash) : "None");
   FMC::Log(tokenNumber == 1 ? "Dep Rwy: %s" : "Arr Rwy: %s", fromSlash.c_str());
-  if (slash != std::string_view::npos) runway.Set(token->substr(slash + 1));
+  if (slash == std::string_view::npos) return;
+  if (HintIdent(token->substr(0, slash)) != airportIdent) {
+    FMC::Log("Runway hint for another airport ignored");
+    return;
+  }
+  runway.Set(token->substr(slash + 1));
+}
+
+template <std::size_t N>
+bool IsAirportKey(const FixedText<N>& icao) {
+  return icao.c_str()[0] == 'A';
+}
+
+void ForgetAirport(AirportRecord& airport) {
+  airport.ident.Clear();
+  airport.runwayEndCount = 0;
+  airport.frequencyCount = 0;
+  airport.loaded = 0;
 }
 
 }  // namespace
@@ -101,24 +128,38 @@ void FMC::RefreshRouteCache() {
       static_cast<float>(link.GetNumber("FlightPlanWaypointRemainingTotalDistance")) /
       units::kMetresPerNauticalMile;
 
+  // Only an airport's key is requested as an airport: a navaid or fix at either end would
+  // never answer and would hold every later lookup. Until an airport is there, there is none.
   const RouteWaypoint& departure = waypoints[0];
   if (!(departure.ident == lastDepartureIdent.view()) && activity == activities::kNone) {
-    Log("Must request information for departure '%s'", departure.ident.c_str());
     lastDepartureIdent.Set(departure.ident.view());
-    link.RequestAirport(lastDepartureIdent.c_str());
-    activity = activities::kFromAirportCheck;
     departureRunway.Clear();
-    ReadRunwayHint(link, 1, departureRunway);
-    arrivalEntryFollows = false;
+    if (IsAirportKey(departure.icao)) {
+      Log("Must request information for departure '%s'", departure.ident.c_str());
+      link.RequestAirport(lastDepartureIdent.c_str());
+      activity = activities::kFromAirportCheck;
+      ReadRunwayHint(link, 1, departure.ident.view(), departureRunway);
+      arrivalEntryFollows = false;
+    } else {
+      Log("No departure airport: '%s' is not one", departure.ident.c_str());
+      ForgetAirport(departureAirport);
+      PublishDepartureRunway(RunwayEnd{});
+    }
   }
   const RouteWaypoint& arrival = waypoints[waypointCount - 1];
   if (!(arrival.ident == lastArrivalIdent.view()) && activity == activities::kNone) {
-    Log("Must request information for arrival '%s'", arrival.ident.c_str());
     lastArrivalIdent.Set(arrival.ident.view());
     arrivalRunway.Clear();
-    ReadRunwayHint(link, 2, arrivalRunway);
-    link.RequestAirport(lastArrivalIdent.c_str());
-    activity = activities::kToAirportDetails;
+    if (IsAirportKey(arrival.icao)) {
+      Log("Must request information for arrival '%s'", arrival.ident.c_str());
+      ReadRunwayHint(link, 2, arrival.ident.view(), arrivalRunway);
+      link.RequestAirport(lastArrivalIdent.c_str());
+      activity = activities::kToAirportDetails;
+    } else {
+      Log("No arrival airport: '%s' is not one", arrival.ident.c_str());
+      ForgetAirport(arrivalAirport);
+      PublishArrivalRunway(RunwayEnd{});
+    }
   }
 }
 

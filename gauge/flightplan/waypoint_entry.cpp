@@ -1,13 +1,13 @@
 // Waypoints entered on a flight-plan line: by ident, by latitude and longitude, or by place,
 // bearing and distance.
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
 #include "base/module_state.h"
 #include "core/activities.h"
 #include "core/common_pages.h"
+#include "core/entry_numbers.h"
 #include "core/fmc.h"
 #include "core/messages.h"
 #include "flightplan/flight_plan_edits.h"
@@ -42,15 +42,8 @@ int SplitFields(std::string_view text, std::string_view separators, FixedText<50
   return count;
 }
 
-std::optional<int> ReadWhole(const char* text) {
-  int value = 0;
-  return std::sscanf(text, "%d", &value) == 1 ? std::optional<int>(value) : std::nullopt;
-}
-
-std::optional<double> ReadDecimal(const char* text) {
-  double value = 0;
-  return std::sscanf(text, "%lf", &value) == 1 ? std::optional<double>(value) : std::nullopt;
-}
+// A place/bearing/distance waypoint lies at most half the earth's circumference away.
+constexpr double kMaxBearingDistanceNm = 10800;
 
 }  // namespace
 
@@ -88,14 +81,14 @@ std::optional<double> FMC::ReadCoordinate(const char* field, double maxDegrees, 
     message.Set(messages::kFormatError);
     return std::nullopt;
   }
-  std::optional<int> degrees = ReadWhole(words[0].c_str() + 1);
-  if (!degrees || *degrees < 0) {
+  std::optional<int> degrees = ReadWholeDegrees(words[0].view().substr(1));
+  if (!degrees) {
     message.Set(messages::kFormatError);
     return std::nullopt;
   }
   double minutes = 0;
   if (!words[1].Empty()) {
-    std::optional<double> read = ReadDecimal(words[1].c_str());
+    std::optional<double> read = ReadPlainDecimal(words[1].view());
     if (read) {
       minutes = *read;
     } else {
@@ -123,8 +116,8 @@ void FMC::EnterLatLon(const char* latitudeField, const char* longitudeField) {
 
 void FMC::EnterPlaceBearingDistance(const char* place, const char* bearing, const char* distance) {
   Log("Place/Bearing/Distance entered");
-  std::optional<int> degrees = ReadWhole(bearing);
-  if (!degrees || *degrees < 0) {
+  std::optional<int> degrees = ReadWholeDegrees(bearing);
+  if (!degrees) {
     message.Set(messages::kFormatError);
     return;
   }
@@ -134,12 +127,16 @@ void FMC::EnterPlaceBearingDistance(const char* place, const char* bearing, cons
     return;
   }
   pbdDistance = -1;
-  float nauticalMiles = -1;
-  if (std::sscanf(distance, "%f", &nauticalMiles) == 1) pbdDistance = nauticalMiles;
-  if (pbdDistance < 0 || std::isnan(pbdDistance)) {
+  std::optional<double> nauticalMiles = ReadPlainDecimal(distance);
+  if (!nauticalMiles) {
     message.Set(messages::kFormatError);
     return;
   }
+  if (*nauticalMiles > kMaxBearingDistanceNm) {
+    message.Set(messages::kEntryOutOfRange);
+    return;
+  }
+  pbdDistance = static_cast<float>(*nauticalMiles);
   SearchIdent(place, "VNW", 2);
 }
 

@@ -1,10 +1,12 @@
 // The little geometry the FMC does itself: the aircraft's position, great-circle distance and
 // projection, the simulator's packed position, and latitude and longitude as text.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "base/units.h"
 #include "core/fmc.h"
+#include "navdata/angles.h"
 #include "sim/sim_host.h"
 
 namespace corvela {
@@ -19,16 +21,23 @@ FixedText<32> gLatitudeText;
 FixedText<32> gLongitudeText;
 
 struct Sexagesimal {
-  int degrees;
+  long long degrees;
   int minutes;
   double seconds;
 };
 
+constexpr long long kHundredthsPerMinute = 60 * 100;
+constexpr long long kHundredthsPerDegree = 60 * kHundredthsPerMinute;
+
+// Rounded once to the hundredth of a second shown, carrying into minutes and degrees, so
+// 47.43333333 is 47 26' 00.00" and never 47 25' 60.00".
 Sexagesimal Split(double value) {
   double magnitude = std::fabs(value);
-  double fraction = std::fabs(value - std::trunc(value));
-  int minutes = static_cast<int>(fraction * 60);
-  return {static_cast<int>(magnitude), minutes, (fraction * 60 - minutes) * 60};
+  if (!std::isfinite(magnitude)) return {0, 0, 0};
+  long long hundredths = std::llround(magnitude * static_cast<double>(kHundredthsPerDegree));
+  return {hundredths / kHundredthsPerDegree,
+          static_cast<int>(hundredths % kHundredthsPerDegree / kHundredthsPerMinute),
+          static_cast<double>(hundredths % kHundredthsPerMinute) / 100};
 }
 
 // Zero counts as south and west.
@@ -38,14 +47,15 @@ char Hemisphere(double value, char positive, char negative) {
 
 const char* FileText(FixedText<32>& buffer, double value, char letter, const char* logFormat) {
   Sexagesimal parts = Split(value);
-  buffer.Format("%c%d\xC2\xB0 %02d' %05.2f\"", letter, parts.degrees, parts.minutes, parts.seconds);
+  buffer.Format("%c%lld\xC2\xB0 %02d' %05.2f\"", letter, parts.degrees, parts.minutes,
+                parts.seconds);
   FMC::Log(logFormat, value, buffer.c_str());
   return buffer.c_str();
 }
 
 const char* ScreenText(FixedText<32>& buffer, double value, char letter) {
   Sexagesimal parts = Split(value);
-  buffer.Format("%c%d\xB0%02d'%.2f", letter, parts.degrees, parts.minutes, parts.seconds);
+  buffer.Format("%c%lld\xB0%02d'%.2f", letter, parts.degrees, parts.minutes, parts.seconds);
   return buffer.c_str();
 }
 
@@ -60,7 +70,8 @@ constexpr double kTwoToMinus32 = 1.0 / 4294967296.0;
 
 Position FMC::GetAircraftPosition() {
   return {ReadTokenValue(tokens::kAircraftLatitude) * 360 / units::kMetresPerLatitudeTurn,
-          ReadTokenValue(tokens::kAircraftLongitude) * 360 / units::kLongitudeUnitsPerTurn};
+          NormalizedLongitude(ReadTokenValue(tokens::kAircraftLongitude) * 360 /
+                              units::kLongitudeUnitsPerTurn)};
 }
 
 float FMC::DistanceNm(Position a, Position b) {
@@ -68,29 +79,34 @@ float FMC::DistanceNm(Position a, Position b) {
   double lat1 = a.latitude * units::kRadiansPerDegree;
   double lat2 = b.latitude * units::kRadiansPerDegree;
   double deltaLon = (b.longitude - a.longitude) * units::kRadiansPerDegree;
-  double centralAngle = std::acos(std::sin(lat1) * std::sin(lat2) +
-                                  std::cos(lat1) * std::cos(lat2) * std::cos(deltaLon));
+  // Rounding can push the cosine of a tiny angle above 1, where acos gives NaN.
+  double cosine =
+      std::sin(lat1) * std::sin(lat2) + std::cos(lat1) * std::cos(lat2) * std::cos(deltaLon);
+  double centralAngle = std::acos(std::clamp(cosine, -1.0, 1.0));
   return static_cast<float>(centralAngle * units::kNauticalMilesPerDegree *
                             units::kDegreesPerRadian);
 }
 
+// The angle is the true course negated (counted from north toward the west). The longitude
+// comes from atan2, which stays right over the poles and beyond a quarter turn, where the
+// asin of the longitude difference cannot.
 Position FMC::ProjectPosition(Position start, double distanceNm, double angle) {
   double lat1 = start.latitude * units::kRadiansPerDegree;
   double lon1 = start.longitude * units::kRadiansPerDegree;
   double delta = distanceNm * units::kRadiansPerDegree / units::kNauticalMilesPerDegree;
-  double lat2 = std::asin(std::sin(lat1) * std::cos(delta) +
-                          std::cos(lat1) * std::sin(delta) * std::cos(angle));
-  double lon2 =
-      std::fmod(lon1 - std::asin(std::sin(angle) * std::sin(delta) / std::cos(lat2)) + units::kPi,
-                units::kTwoPi) -
-      units::kPi;
-  return {lat2 * units::kDegreesPerRadian, lon2 * units::kDegreesPerRadian};
+  double sinLat2 = std::clamp(
+      std::sin(lat1) * std::cos(delta) + std::cos(lat1) * std::sin(delta) * std::cos(angle), -1.0,
+      1.0);
+  double lat2 = std::asin(sinLat2);
+  double lon2 = lon1 + std::atan2(-std::sin(angle) * std::sin(delta) * std::cos(lat1),
+                                  std::cos(delta) - std::sin(lat1) * sinLat2);
+  return {lat2 * units::kDegreesPerRadian, NormalizedLongitude(lon2 * units::kDegreesPerRadian)};
 }
 
 void FMC::ConvertPackedPosition(const std::int64_t packed[3], double* latitude, double* longitude,
                                 double* altitudeFeet) {
   *latitude = Packed(packed[0]) * kTwoToMinus32 * 360 / units::kMetresPerLatitudeTurn;
-  *longitude = Packed(packed[1]) * 360 / units::kPackedLongitudeUnitsPerTurn;
+  *longitude = NormalizedLongitude(Packed(packed[1]) * 360 / units::kPackedLongitudeUnitsPerTurn);
   *altitudeFeet = Packed(packed[2]) * kTwoToMinus32 * units::kFeetPerMetre;
 }
 

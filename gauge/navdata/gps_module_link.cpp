@@ -6,6 +6,8 @@
 
 #include "base/units.h"
 #include "core/fmc.h"
+#include "navdata/angles.h"
+#include "navdata/magnetic_variation.h"
 #include "sim/sim_host.h"
 
 namespace corvela {
@@ -57,8 +59,7 @@ RunwayPieces SplitDesignation(const char* designation) {
 }
 
 double OppositeHeading(double heading) {
-  double opposite = heading + 180;
-  return opposite > 360 ? opposite - 360 : opposite;
+  return NormalizedHeading(heading + 180);
 }
 
 }  // namespace
@@ -177,7 +178,9 @@ void GpsModuleLink::PollAirport() {
     frequency.name.Clear();
     frequency.frequency = 0;
   }
-  double variation = ReadTokenValue(tokens::kMagneticVariation);
+  // The variation at the airport, not where the aircraft is: the runways' magnetic headings
+  // are the airport's own wherever the aircraft flies.
+  double variation = MagneticVariationAt(airport_.latitude, airport_.longitude);
 
   std::int32_t runways = Truncated(GetNumber("WaypointAirportRunwaysNumber"));
   FMC::Log("%d runways", runways);
@@ -208,7 +211,8 @@ void GpsModuleLink::PollRunway(int gpsRunway, double magneticVariation) {
   first.latitude = GetNumber("WaypointAirportRunwayLatitude");
   first.longitude = GetNumber("WaypointAirportRunwayLongitude");
   first.elevation = GetNumber("WaypointAirportRunwayElevation");
-  first.heading = GetNumber("WaypointAirportRunwayDirection") - magneticVariation;
+  first.heading =
+      NormalizedHeading(GetNumber("WaypointAirportRunwayDirection") - magneticVariation);
   first.lengthMetres = GetNumber("WaypointAirportRunwayLength");
   first.widthMetres = GetNumber("WaypointAirportRunwayWidth");
   if (pieces.second.Empty() || airport_.runwayEndCount >= kMaxRunwayEnds) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <string_view>
 
 #include "host/documents_folder.h"
@@ -175,23 +176,44 @@ struct UnitsRow {
 
 constexpr std::array kUnits = {
     UnitsRow{"number", 1.0}, UnitsRow{"khz", 1e3},  UnitsRow{"mhz", 1e6}, UnitsRow{"degrees", 1.0},
-    UnitsRow{"feet", 1.0},   UnitsRow{"bool", 1.0}, UnitsRow{"hz", 1.0},
+    UnitsRow{"feet", 1.0},   UnitsRow{"bool", 1.0}, UnitsRow{"hz", 1.0},  UnitsRow{"seconds", 1.0},
 };
 
 // An aircraft variable by index (1, 2 for the receivers); frequencies in hertz.
 struct AircraftVariableRow {
   std::string_view name;
-  double (*read)(const Radios&, std::int32_t index);
+  double (*read)(const Radios&, const Clock&, std::int32_t index);
 };
 
-double AdfActiveFrequencyHz(const Radios& radios, std::int32_t index) {
+double AdfActiveFrequencyHz(const Radios& radios, const Clock&, std::int32_t index) {
   if (index == 1) return radios.adf1.frequencyHz;
   if (index == 2) return radios.adf2.frequencyHz;
   return 0;
 }
 
+// The simulator's UTC date and time of day, from its clock.
+double ZuluYear(const Radios&, const Clock& clock, std::int32_t) {
+  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(clock.Now())};
+  return static_cast<int>(date.year());
+}
+
+double ZuluDayOfYear(const Radios&, const Clock& clock, std::int32_t) {
+  using namespace std::chrono;
+  const sys_days day = floor<days>(clock.Now());
+  const year_month_day date{day};
+  return (day - sys_days{date.year() / January / 1}).count() + 1;
+}
+
+double ZuluTimeSeconds(const Radios&, const Clock& clock, std::int32_t) {
+  const auto now = clock.Now();
+  return std::chrono::duration<double>(now - std::chrono::floor<std::chrono::days>(now)).count();
+}
+
 constexpr std::array kAircraftVariables = {
     AircraftVariableRow{"ADF ACTIVE FREQUENCY", AdfActiveFrequencyHz},
+    AircraftVariableRow{"ZULU YEAR", ZuluYear},
+    AircraftVariableRow{"ZULU DAY OF YEAR", ZuluDayOfYear},
+    AircraftVariableRow{"ZULU TIME", ZuluTimeSeconds},
 };
 
 // Ids from 1 by place in a table; 0 for a name not in it.
@@ -226,7 +248,7 @@ double StandInHost::ReadAircraftVariable(std::int32_t variable, std::int32_t uni
   const AircraftVariableRow* read = RowOf(kAircraftVariables, variable);
   if (read == nullptr) return 0;
   const UnitsRow* unitsRow = RowOf(kUnits, units);
-  return read->read(radios_, index) / (unitsRow != nullptr ? unitsRow->hzPerUnit : 1.0);
+  return read->read(radios_, clock_, index) / (unitsRow != nullptr ? unitsRow->hzPerUnit : 1.0);
 }
 
 }  // namespace corvela::sim

@@ -10,6 +10,7 @@
 #include "core/fmc.h"
 #include "fake_gps.h"
 #include "navdata/gps_module_link.h"
+#include "navdata/magnetic_variation.h"
 #include "session.h"
 
 namespace corvela {
@@ -92,7 +93,8 @@ TEST_F(AirportsTest, TheDepartureCheckWarnsOnlyFarAwayWithTheFlagSet) {
     EXPECT_EQ(fmc_->departureAirport.ident.view(), "KSEA");
     EXPECT_EQ(fmc_->departureAirport.runwayEndCount, 2u);
     EXPECT_EQ(fmc_->activity, activities::kToAirportEntry);
-    EXPECT_DOUBLE_EQ(session_.NamedVariable("TOVAQ_DEP_RWY_ORIENTATION"), 345.0);
+    EXPECT_NEAR(session_.NamedVariable("TOVAQ_DEP_RWY_ORIENTATION"),
+                345.0 - MagneticVariationAt(47.0, -122.0), 1e-9);
   }
 }
 

@@ -72,10 +72,26 @@ TEST_F(EditingTest, CoordinateEntriesInsertNumberedWaypointsKeepingTheActiveOne)
 
 TEST_F(EditingTest, UnreadableOrOutOfRangeCoordinatesAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
-      {"N47 XX/W122 10", "FORMAT ERROR"}, {"N47 10/W122 XX", "FORMAT ERROR"},
-      {"NXX/W122", "FORMAT ERROR"},       {"N-5/W122", "FORMAT ERROR"},
-      {"N91/W122", "ENTRY OUT OF RANGE"}, {"N47 60/W122", "ENTRY OUT OF RANGE"},
-      {"N47/W181", "ENTRY OUT OF RANGE"}, {"N90 30/E10", "ENTRY OUT OF RANGE"},
+      {"N47 XX/W122 10", "FORMAT ERROR"},
+      {"N47 10/W122 XX", "FORMAT ERROR"},
+      {"NXX/W122", "FORMAT ERROR"},
+      {"N-5/W122", "FORMAT ERROR"},
+      {"N91/W122", "ENTRY OUT OF RANGE"},
+      {"N47 60/W122", "ENTRY OUT OF RANGE"},
+      {"N47/W181", "ENTRY OUT OF RANGE"},
+      {"N90 30/E10", "ENTRY OUT OF RANGE"},
+      // Only plain decimal numbers: no NaN, infinity, exponent, sign or hex.
+      {"N47 NAN/W122 10", "FORMAT ERROR"},
+      {"N47 INF/W122 10", "FORMAT ERROR"},
+      {"N47 -30/W122 10", "FORMAT ERROR"},
+      {"N47 1E30/W122 10", "FORMAT ERROR"},
+      {"N47 +30/W122 10", "FORMAT ERROR"},
+      {"N47 0X1A/W122 10", "FORMAT ERROR"},
+      {"NINF/W122", "FORMAT ERROR"},
+      {"N47/W122 NAN", "FORMAT ERROR"},
+      {"N47 3.0.1/W122 10", "FORMAT ERROR"},
+      {"N4E1/W122", "FORMAT ERROR"},
+      {"N99999999999/W122", "FORMAT ERROR"},
   };
   for (const auto& [entry, message] : cases) {
     Enter(entry, 1);
@@ -92,11 +108,31 @@ TEST_F(EditingTest, AnOldMessageStillShownStopsACoordinateEntry) {
   EXPECT_TRUE(Writes("FlightPlanAddWaypoint").empty());
 }
 
-TEST_F(EditingTest, PlaceBearingDistanceNeedsAllThreeFields) {
-  for (const char* entry : {"SEA/090", "SEA/-90/5", "SEA/XX/5", "SEA/090/-1", "SEA/090/X"}) {
+TEST_F(EditingTest, PlaceBearingDistanceNeedsAllThreeFieldsAsPlainNumbers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SEA/090", "FORMAT ERROR"},
+      {"SEA/-90/5", "FORMAT ERROR"},
+      {"SEA/XX/5", "FORMAT ERROR"},
+      {"SEA/090/-1", "FORMAT ERROR"},
+      {"SEA/090/X", "FORMAT ERROR"},
+      {"SEA/090/INF", "FORMAT ERROR"},
+      {"SEA/090/NAN", "FORMAT ERROR"},
+      {"SEA/090/1E30", "FORMAT ERROR"},
+      {"SEA/INF/5", "FORMAT ERROR"},
+      {"SEA/090/12NM", "FORMAT ERROR"},
+      {"SEA/090/10800.1", "ENTRY OUT OF RANGE"},
+  };
+  for (const auto& [entry, message] : cases) {
     Enter(entry, 1);
-    EXPECT_EQ(fmc_->message.view(), "FORMAT ERROR") << entry;
+    EXPECT_EQ(fmc_->message.view(), message) << entry;
+    EXPECT_EQ(fmc_->scratchpad.view(), entry);
+    EXPECT_NE(fmc_->activity, activities::kBearingDistancePlace) << entry;
   }
+  EXPECT_TRUE(Writes("FlightPlanAddWaypoint").empty());
+  gps_.SetSearchAnswers({"VK1    SEA "});
+  Enter("SEA/090/10800", 1);
+  EXPECT_EQ(fmc_->message.view(), "");
+  EXPECT_EQ(fmc_->pbdDistance, 10800.0f);
 }
 
 TEST_F(EditingTest, PlaceBearingDistanceNamesTheWaypointAfterTheFreePlaceNumber) {

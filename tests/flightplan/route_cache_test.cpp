@@ -110,6 +110,11 @@ TEST_F(RouteCacheTest, RunwaysComeBackFromTheDescription) {
       {"TOVAQ - LFPG, EGLL", "", ""},
       {"MY PLAN - LFPG/27L, EGLL/09R", "", ""},
       {std::nullopt, "", ""},
+      // A description left from another plan gives no runway to other airports.
+      {"TOVAQ - LFPG/27L, KPDX/10R", "27L", ""},
+      {"TOVAQ - KSEA/16L, EGLL/09R", "", "09R"},
+      {"TOVAQ - KSEA/16L, KPDX/10R", "", ""},
+      {"TOVAQ - LFPGX/27L, EGL/09R", "", ""},
   };
   for (const HintCase& c : cases) {
     ScriptPlan(gps_, {{"A      LFPG", "LFPG", 49, 2.5, 1}, {"A      EGLL", "EGLL", 51.5, -0.4, 1}});
@@ -125,6 +130,34 @@ TEST_F(RouteCacheTest, RunwaysComeBackFromTheDescription) {
     EXPECT_EQ(fmc_->departureRunway.view(), c.departure) << c.description.value_or("(none)");
     EXPECT_EQ(fmc_->arrivalRunway.view(), c.arrival) << c.description.value_or("(none)");
   }
+}
+
+// A navaid or fix at either end is requested as no airport: it would never answer and would
+// hold every later lookup. There is no such airport until an airport takes that place.
+TEST_F(RouteCacheTest, OnlyAnAirportAtEitherEndIsLookedUpAsOne) {
+  fmc_->departureAirport.ident.Set("KSEA");
+  fmc_->departureAirport.loaded = 1;
+  ScriptPlan(gps_, {{"VK1    SEA ", "SEA", 47.435, -122.310, 3},
+                    {"A      KLAX", "KLAX", 33.942, -118.408, 1}});
+  fmc_->RefreshRouteCache();
+  EXPECT_FALSE(Wrote("WaypointAirportICAO=A      SEA"));
+  EXPECT_EQ(fmc_->lastDepartureIdent.view(), "SEA");
+  EXPECT_TRUE(fmc_->departureAirport.ident.Empty());
+  EXPECT_EQ(fmc_->departureAirport.loaded, 0);
+  // The arrival is looked up in the same refresh: nothing waits for the VOR.
+  EXPECT_EQ(fmc_->activity, activities::kToAirportDetails);
+  EXPECT_TRUE(Wrote("WaypointAirportICAO=A      KLAX"));
+
+  fmc_->activity = activities::kNone;
+  ScriptPlan(gps_, {{"A      KLAX", "KLAX", 33.942, -118.408, 1},
+                    {"WK2    ELMAA", "ELMAA", 36.0, -118.0, 2}});
+  fmc_->RefreshRouteCache();
+  EXPECT_EQ(fmc_->activity, activities::kFromAirportCheck);
+  fmc_->activity = activities::kNone;
+  fmc_->RefreshRouteCache();
+  EXPECT_EQ(fmc_->activity, activities::kNone);
+  EXPECT_TRUE(fmc_->arrivalAirport.ident.Empty());
+  EXPECT_FALSE(Wrote("WaypointAirportICAO=A      ELMAA"));
 }
 
 }  // namespace

@@ -34,10 +34,22 @@ TEST(CoordinateText, FileAndScreenForms) {
       {-33.946, true, "S33\xC2\xB0 56' 45.60\"",
        "S33\xB0"
        "56'45.60"},
-      // Seconds that round up print as 60.00; nothing carries into the minutes.
-      {10.0 + 59.0 / 60 + 59.996 / 3600, false, "E10\xC2\xB0 59' 60.00\"",
-       "E10\xB0"
-       "59'60.00"},
+      // Seconds that round up carry into the minutes and degrees: never 60.00.
+      {10.0 + 59.0 / 60 + 59.996 / 3600, false, "E11\xC2\xB0 00' 00.00\"",
+       "E11\xB0"
+       "00'0.00"},
+      {47.0 + 26.0 / 60, true, "N47\xC2\xB0 26' 00.00\"",
+       "N47\xB0"
+       "26'0.00"},
+      {-(122.0 + 18.0 / 60 + 59.9951 / 3600), false, "W122\xC2\xB0 19' 00.00\"",
+       "W122\xB0"
+       "19'0.00"},
+      {-(12.0 + 34.0 / 60 + 59.994 / 3600), true, "S12\xC2\xB0 34' 59.99\"",
+       "S12\xB0"
+       "34'59.99"},
+      {180.0, false, "E180\xC2\xB0 00' 00.00\"",
+       "E180\xB0"
+       "00'0.00"},
   };
   for (const TextCase& c : cases) {
     const char* file =
@@ -63,6 +75,21 @@ TEST(Distance, IsZeroForOnePositionAndSixtyMilesADegree) {
   EXPECT_EQ(FMC::DistanceNm({47.4, -122.3}, {47.4, -122.3}), 0.0f);
   EXPECT_NEAR(FMC::DistanceNm({10.0, 5.0}, {10.0 + 1.0 / 60, 5.0}), 1.0f, 1e-3);
   EXPECT_NEAR(FMC::DistanceNm({0.0, 0.0}, {0.0, 1.0}), 60.0f, 1e-3);
+  EXPECT_NEAR(FMC::DistanceNm({0.0, 179.5}, {0.0, -179.5}), 60.0f, 1e-3);
+}
+
+// The cosine sum of nearly identical points rounds above 1; its acos would be NaN.
+TEST(Distance, OfNearlyIdenticalPointsIsTinyNotNaN) {
+  const Position cases[][2] = {
+      {{32.5, -97.0}, {32.5 + 1e-12, -97.0}},
+      {{47.449888, -122.311777}, {47.449888, -122.311777 + 1e-13}},
+      {{-33.946, 151.177}, {-33.946 - 1e-11, 151.177 + 1e-11}},
+  };
+  for (const auto& pair : cases) {
+    float distance = FMC::DistanceNm(pair[0], pair[1]);
+    EXPECT_FALSE(std::isnan(distance)) << pair[0].latitude;
+    EXPECT_LT(distance, 1e-3f) << pair[0].latitude;
+  }
 }
 
 struct ProjectionCase {
@@ -72,19 +99,26 @@ struct ProjectionCase {
   Position expected;
 };
 
-TEST(Projection, FollowsTheNegatedCourseAndWrapsWithTheDividendsSign) {
+TEST(Projection, FollowsTheNegatedCourseWithLongitudesInRange) {
   const double kRadians = 0.017453292519943295;
   const ProjectionCase cases[] = {
       {{0, 0}, 60, 90, {0, 1}},
       {{0, 0}, 60, 0, {1, 0}},
-      {{0, -179.5}, 60, 270, {0, -180.5}},  // westward across 180: below -180
-      {{0, 179.5}, 60, 90, {0, -179.5}},    // eastward across 180: near -180
+      {{0, -179.5}, 60, 270, {0, 179.5}},  // westward across 180
+      {{0, 179.5}, 60, 90, {0, -179.5}},   // eastward across 180
+      {{0, 0}, 60 * 120, 90, {0, 120}},    // beyond a quarter turn
+      {{89, 0}, 120, 0, {89, 180}},        // over the pole: down the other side
+      {{0, 0}, 0, 45, {0, 0}},
   };
   for (const ProjectionCase& c : cases) {
     Position p = FMC::ProjectPosition(c.start, c.distanceNm, -c.courseDegrees * kRadians);
-    EXPECT_NEAR(p.latitude, c.expected.latitude, 1e-5) << c.courseDegrees;
-    // The single-precision pi of the wrap moves a wrapped longitude by about 1e-5 degrees.
-    EXPECT_NEAR(p.longitude, c.expected.longitude, 1e-4) << c.courseDegrees;
+    EXPECT_NEAR(p.latitude, c.expected.latitude, 1e-6) << c.courseDegrees;
+    EXPECT_NEAR(std::remainder(p.longitude - c.expected.longitude, 360.0), 0.0, 1e-6)
+        << c.courseDegrees;
+    EXPECT_GE(p.longitude, -180.0);
+    EXPECT_LE(p.longitude, 180.0);
+    // Whatever the way, the projected point lies the distance away.
+    EXPECT_NEAR(FMC::DistanceNm(c.start, p), c.distanceNm, 0.05);
   }
 }
 

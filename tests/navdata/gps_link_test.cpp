@@ -4,6 +4,7 @@
 #include "core/fmc.h"
 #include "fake_gps.h"
 #include "navdata/gps_module_link.h"
+#include "navdata/magnetic_variation.h"
 
 namespace corvela {
 namespace {
@@ -37,20 +38,26 @@ class GpsLinkTest : public ::testing::Test {
   FakeGps gps_;
 };
 
-TEST_F(GpsLinkTest, SplitsDesignationsIntoEndsWithOppositeHeadings) {
-  gps_.magneticVariation = 10;
-  ScriptAirport({"18-36", "36", "09L-27R"}, {190, 10, 100});
+// Magnetic headings use the variation at the airport (never the aircraft's) and lie in [0, 360).
+TEST_F(GpsLinkTest, SplitsDesignationsIntoEndsWithTheAirportsMagneticHeadings) {
+  gps_.magneticVariation = 40;  // where the aircraft is: not used
+  const double latitude = 47.45, longitude = -122.31;
+  const double variation = MagneticVariationAt(latitude, longitude);
+  ASSERT_NEAR(variation, 15.0, 1.0);
+  ScriptAirport({"18-36", "36", "09L-27R"}, {180 + variation, variation - 5, 100 + variation});
+  gps_.Set("WaypointAirportLongitude", longitude);
+  gps_.Set("WaypointAirportLatitude", latitude);
   GpsModuleLink link;
   const AirportRecord& airport = PollAirport(link);
   ASSERT_EQ(airport.runwayEndCount, 5u);
   const char* designations[] = {"18", "36", "36", "09L", "27R"};
-  const double headings[] = {180, 360, 0, 90, 270};
+  const double headings[] = {180, 0, 355, 100, 280};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(airport.runwayEnds[i].designation.view(), designations[i]) << i;
-    EXPECT_DOUBLE_EQ(airport.runwayEnds[i].heading, headings[i]) << i;
+    EXPECT_NEAR(airport.runwayEnds[i].heading, headings[i], 1e-9) << i;
+    EXPECT_GE(airport.runwayEnds[i].heading, 0.0) << i;
+    EXPECT_LT(airport.runwayEnds[i].heading, 360.0) << i;
   }
-  // A first end at 180 gives an opposite end of exactly 360, not 0.
-  EXPECT_EQ(airport.runwayEnds[1].heading, 360.0);
   EXPECT_EQ(airport.runwayEnds[4].lengthMetres, 1000.0);
   EXPECT_EQ(airport.loaded, 1);
 }

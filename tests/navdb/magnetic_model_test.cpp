@@ -76,6 +76,20 @@ TEST_F(MagneticModelTest, MatchesTheProvenanceCheck) {
   EXPECT_NEAR(model_->declinationDeg({80.0, 0.0}, 100.0, 2027.5), 2.16, kAngleToleranceDeg);
 }
 
+// The gauge module's built-in model carries the file's coefficients: the same field everywhere.
+TEST_F(MagneticModelTest, TheBuiltInModelIsTheFilesModel) {
+  const geomag::MagneticModel& builtin = geomag::MagneticModel::Builtin();
+  EXPECT_EQ(builtin.EpochYear(), model_->epochYear());
+  EXPECT_EQ(std::string(builtin.Name()), model_->name());
+  for (double latitude : {-89.9, -33.9, 0.0, 47.45, 89.9}) {
+    for (double longitude : {-179.9, -122.31, 0.0, 151.2, 180.0}) {
+      EXPECT_EQ(builtin.DeclinationDeg(latitude, longitude, 0.0, 2026.4),
+                model_->declinationDeg({latitude, longitude}, 0.0, 2026.4))
+          << latitude << " " << longitude;
+    }
+  }
+}
+
 TEST(DecimalYear, CountsTheDaysOfTheYear) {
   using namespace std::chrono;
   EXPECT_DOUBLE_EQ(decimalYear(sys_days{2025y / January / 1}), 2025.0);

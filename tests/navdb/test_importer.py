@@ -34,6 +34,14 @@ SEATTLE = {
     ],
     "frequencies": [{"frequencyMhz": 119.9, "use": "LCL/P"}],
 }
+# Thresholds swapped: the end numbered 1 lies at the north end.
+SWAPPED = {
+    "faaId": "SWP", "name": "SWAPPED FIELD", "facilityType": "AIRPORT", "country": "US",
+    "lat": 47.0, "lon": -121.0, "elevationFt": 100,
+    "runways": [{"id": "1/19", "lengthFt": 3000, "widthFt": 75, "ends": [
+        {"id": "1", "lat": 47.005, "lon": -121.0, "trueHeadingDeg": 15},
+        {"id": "19", "lat": 46.995, "lon": -121.0, "trueHeadingDeg": 195}]}],
+}
 SMALL_FIELD = {
     "faaId": "0S9", "name": "JEFFERSON COUNTY INTL", "facilityType": "AIRPORT", "country": "US",
     "lat": 48.05380555, "lon": -122.81063888, "elevationFt": 108,
@@ -56,6 +64,9 @@ OURAIRPORTS = [
      "longitude_deg": "1", "elevation_ft": "1", "iso_country": "XX", "gps_code": ""},
     {"ident": "EGKK", "type": "large_airport", "name": "Gatwick", "latitude_deg": "51.148",
      "longitude_deg": "-0.190", "elevation_ft": "", "iso_country": "GB", "gps_code": "EGKK"},
+    {"ident": "EDDM", "type": "large_airport", "name": "München Flughafen",
+     "latitude_deg": "48.3538", "longitude_deg": "11.7861", "elevation_ft": "1487",
+     "iso_country": "DE", "gps_code": "EDDM"},
 ]
 
 RUNWAYS_HEADER = ["id", "airport_ref", "airport_ident", "length_ft", "width_ft", "surface",
@@ -79,6 +90,11 @@ FREQUENCIES = [
     ["2", "1", "EGLL", "TWR", "Heathrow Tower", "118.5"],
     ["3", "1", "EGLL", "RDO", "Shanwick", "5.649"],
     ["4", "2", "KSEA", "TWR", "Seattle Tower", "119.9"],
+    ["5", "2", "KSEA", "CTAF", "Oshosh traffic", "118.5"],
+    ["6", "2", "KSEA", "ATIS", "ATIS", "115.55"],
+    ["7", "2", "KSEA", "GND", "Seattle Ground", "121.702"],
+    ["8", "2", "KSEA", "TWR 1", "SEATTLE TOWER", "119.9"],
+    ["9", "3", "EDDM", "TWR", "München Turm", "118.7"],
 ]
 
 NAVAIDS_HEADER = ["id", "filename", "ident", "name", "type", "frequency_khz", "latitude_deg",
@@ -92,18 +108,27 @@ NAVAIDS = [
     ["3", "", "SEA", "Seattle", "VORTAC", "116800", "47.435", "-122.31", "354", "US"] + [""] * 10,
     ["4", "", "LAK", "Lakenheath", "TACAN", "117000", "52.4", "0.56", "", "GB"] + [""] * 10,
     ["5", "", "BAD", "Bad", "VOR", "999", "51.0", "0.0", "", "GB"] + [""] * 10,
+    # A second, distinct Epsom-named station far north, and a repeat of the first.
+    ["6", "", "EPM", "Eppleby", "NDB", "350", "54.5", "-1.7", "", "GB"] + [""] * 10,
+    ["7", "", "EPM", "Epsom", "NDB", "316", "51.32", "-0.372", "", "GB"] + [""] * 10,
+    ["8", "", "MUN", "München Süd", "NDB", "400", "48.0", "11.5", "", "DE"] + [""] * 10,
 ]
 FAA_NAVAIDS = [
     {"identifier": "SEA", "name": "SEATTLE", "type": "VORTAC", "lat": 47.43537316,
      "lon": -122.30961611, "country": "US", "elevationFt": 348.4, "frequencyMhz": 116.8},
     {"identifier": "VOT", "name": "TEST", "type": "VOT", "lat": 47.0, "lon": -122.0,
      "country": "US", "frequencyMhz": 108.0},
+    {"identifier": "TCM", "name": "MCCHORD", "type": "DME", "lat": 47.14, "lon": -122.47,
+     "country": "US", "frequencyMhz": 109.6},
+    {"identifier": "IBL", "name": "ILS DME", "type": "DME", "lat": 47.45, "lon": -122.3,
+     "country": "US", "frequencyMhz": 109.3},
 ]
 FAA_FIXES = [
     {"identifier": "AAALL", "icaoRegionCode": "K1", "country": "US", "lat": 47.5, "lon": -122.4},
     {"identifier": "GEORGETOWN", "icaoRegionCode": "K1", "country": "US", "lat": 47.5,
      "lon": -122.4},
     {"identifier": "NOREG", "icaoRegionCode": "", "country": "US", "lat": 47.5, "lon": -122.4},
+    {"identifier": "OCEAN", "icaoRegionCode": "K", "country": "US", "lat": 47.0, "lon": -125.0},
 ]
 
 
@@ -122,7 +147,7 @@ def write_nasr(path, records):
 
 
 def write_raw(folder):
-    write_nasr(os.path.join(folder, "airports.json.gz"), [SEATTLE, SMALL_FIELD, HELIPORT])
+    write_nasr(os.path.join(folder, "airports.json.gz"), [SEATTLE, SWAPPED, SMALL_FIELD, HELIPORT])
     write_nasr(os.path.join(folder, "navaids.json.gz"), FAA_NAVAIDS)
     write_nasr(os.path.join(folder, "fixes.json.gz"), FAA_FIXES)
     with open(os.path.join(folder, "ourairports-airports-medium-large.json"), "w") as out:
@@ -173,8 +198,8 @@ class ImporterTest(unittest.TestCase):
 
     def test_prints_what_it_kept_and_skipped(self):
         report = self.imported().splitlines()
-        for line in ["kept airports.csv: 3", "kept runways.csv: 6", "kept ils: 1",
-                     "kept navaids.csv: 3", "kept fixes.csv: 1",
+        for line in ["kept airports.csv: 5", "kept runways.csv: 8", "kept ils: 1",
+                     "kept navaids.csv: 6", "kept fixes.csv: 2",
                      "skipped faa facility that is not an airport or seaplane base: 1",
                      "skipped ourairports airport replaced by the faa record: 1",
                      "skipped ourairports airport without a usable ident: 1",
@@ -189,13 +214,23 @@ class ImporterTest(unittest.TestCase):
                      "skipped faa navaid of another type: 1",
                      "skipped ourairports navaid without a frequency in its band: 1",
                      "skipped fix whose ident is not 1-5 letters or digits: 1",
-                     "skipped fix without region or position: 1"]:
+                     "skipped fix without region or position: 1",
+                     "skipped navaid repeating a station already kept: 1",
+                     "skipped dme on a localizer channel (part of an ils): 1",
+                     "skipped frequency repeating an airport's frequency and name: 1",
+                     "note navaid given a further region to keep its key distinct: 1",
+                     "note fix given the two-character region of its neighbours: 1",
+                     "note atis kept on a vor frequency: 1",
+                     "note frequency snapped to the 5 khz channel grid: 1",
+                     "note frequency name that names no use replaced by its type: 1",
+                     "note runway fallen back to its centre: thresholds swapped: 1"]:
             self.assertIn(line, report)
 
     def test_one_airport_per_ident_the_faa_winning_in_the_us(self):
         self.imported()
         airports = {row["ident"]: row for row in read_rows(self.out, "airports.csv")}
-        self.assertEqual(sorted(airports), ["0S9", "EGLL", "KSEA"])
+        self.assertEqual(sorted(airports), ["0S9", "EDDM", "EGLL", "KSEA", "SWP"])
+        self.assertEqual(airports["EDDM"]["name"], "MUNCHEN FLUGHAFEN")
         self.assertEqual(airports["KSEA"]["source"], "faa")
         self.assertEqual(airports["KSEA"]["elevation_m"], "131.8")
         self.assertEqual(airports["EGLL"]["source"], "ourairports")
@@ -217,26 +252,53 @@ class ImporterTest(unittest.TestCase):
         self.assertEqual(ends[("0S9", "27")]["true_heading_deg"], "286.00")
         self.assertEqual(ends[("0S9", "27")]["latitude"], "")
         self.assertEqual(ends[("EGLL", "27R")]["runway"], "09L-27R")
+        # Swapped thresholds: both ends at the centre, the heading left to the designation.
+        for end in ("1", "19"):
+            swapped = ends[("SWP", end)]
+            self.assertEqual((swapped["latitude"], swapped["longitude"]),
+                             ("47.000000", "-121.000000"))
+            self.assertEqual(swapped["true_heading_deg"], "")
 
     def test_frequencies_from_ourairports_else_the_faa(self):
         self.imported()
         rows = [(r["airport"], r["type"], r["name"], r["frequency_hz"])
                 for r in read_rows(self.out, "frequencies.csv")]
         self.assertEqual(rows, [("0S9", "CTAF", "CTAF", "123000000"),
-                                ("EGLL", "TWR", "Heathrow Tower", "118500000"),
-                                ("KSEA", "TWR", "Seattle Tower", "119900000")])
+                                ("EDDM", "TWR", "MUNCHEN TURM", "118700000"),
+                                ("EGLL", "TWR", "HEATHROW TOWER", "118500000"),
+                                ("KSEA", "ATIS", "ATIS", "115550000"),
+                                ("KSEA", "CTAF", "CTAF", "118500000"),
+                                ("KSEA", "TWR", "SEATTLE TOWER", "119900000"),
+                                ("KSEA", "GND", "SEATTLE GROUND", "121700000")])
 
     def test_navaids_with_regions_and_fixes(self):
         self.imported()
-        navaids = {(r["kind"], r["ident"]): r for r in read_rows(self.out, "navaids.csv")}
-        self.assertEqual(sorted(navaids), [("N", "EPM"), ("V", "LON"), ("V", "SEA")])
+        rows = read_rows(self.out, "navaids.csv")
+        self.assertEqual(sorted((r["kind"], r["ident"], r["region"]) for r in rows),
+                         [("N", "EPM", "ED"), ("N", "EPM", "EG"), ("N", "MUN", "ED"),
+                          ("V", "LON", "EG"), ("V", "SEA", "K1"), ("V", "TCM", "K1")])
+        epsom = [r for r in rows if r["ident"] == "EPM" and r["region"] == "EG"][0]
+        self.assertEqual(epsom["name"], "EPSOM")  # the nearer of the two distinct stations
+        self.assertEqual([r["name"] for r in rows if r["ident"] == "MUN"], ["MUNCHEN SUD"])
+        self.assertEqual([r["type"] for r in rows if r["ident"] == "TCM"], ["DME"])
+        navaids = {(r["kind"], r["ident"]): r for r in rows}
         self.assertEqual(navaids[("V", "SEA")]["region"], "K1")  # the nearest fix
         self.assertEqual(navaids[("V", "SEA")]["frequency_hz"], "116800000")
         self.assertEqual(navaids[("V", "LON")]["region"], "EG")  # the nearby airports
         self.assertEqual(navaids[("N", "EPM")]["frequency_hz"], "316000")
         self.assertEqual(navaids[("N", "EPM")]["elevation_m"], "")
         fixes = read_rows(self.out, "fixes.csv")
-        self.assertEqual([(f["ident"], f["region"]) for f in fixes], [("AAALL", "K1")])
+        self.assertEqual([(f["ident"], f["region"]) for f in fixes],
+                         [("AAALL", "K1"), ("OCEAN", "K1")])
+
+    def test_fails_when_a_distinct_station_finds_no_free_region(self):
+        crowded = NAVAIDS + [
+            [str(10 + i), "", "EPM", "Epsom", "NDB", str(200 + 10 * i), str(50.0 + i), "-3.0",
+             "", "GB"] + [""] * 10 for i in range(3)]
+        write_csv(os.path.join(self.raw, "ourairports-navaids.csv"), NAVAIDS_HEADER, crowded)
+        result = self.run_importer()
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("no free region for navaid N EPM", result.stderr)
 
     def test_copies_provenance_licence_and_magnetic_model(self):
         self.imported()

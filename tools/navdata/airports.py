@@ -27,7 +27,7 @@ class Airport:
     def row(self):
         return [
             self.ident,
-            output.clean_text(self.name),
+            output.display_text(self.name),
             output.fixed(self.lat, 6),
             output.fixed(self.lon, 6),
             output.fixed(feet_to_metres(self.elevation_ft), 1),

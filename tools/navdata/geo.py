@@ -37,6 +37,11 @@ class Grid:
         key = (math.floor(lat), math.floor(lon))
         self._cells.setdefault(key, []).append((lat, lon, item))
 
+    def items(self):
+        """Every (lat, lon, item) added."""
+        for cell in self._cells.values():
+            yield from cell
+
     def nearest(self, lat, lon, count=1, max_rings=30, accept=lambda item: True):
         """Up to `count` accepted items nearest to (lat, lon), nearest first."""
         found = []

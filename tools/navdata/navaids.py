@@ -22,7 +22,7 @@ OURAIRPORTS_TYPES = {
     "VOR": ("V", "VOR"), "VOR-DME": ("V", "VORDME"), "VORTAC": ("V", "VORTAC"),
     "DME": ("V", "DME"), "NDB": ("N", "NDB"), "NDB-DME": ("N", "NDBDME"),
 }
-# When two stations would get the same ICAO key, the first of this order is kept.
+# Of stations sharing an ident and kind, the first of this order gets the best region.
 TYPE_PREFERENCE = ["VORTAC", "VORDME", "VOR", "DME", "NDBDME", "NDB"]
 
 VOR_BAND_HZ = (108_000_000, 118_000_000)
@@ -46,7 +46,7 @@ class Navaid:
 
     def row(self):
         return [
-            self.kind, self.ident, self.region, self.type, output.clean_text(self.name),
+            self.kind, self.ident, self.region, self.type, output.display_text(self.name),
             output.fixed(self.lat, 6), output.fixed(self.lon, 6),
             output.fixed(None if self.elevation_ft is None else feet_to_metres(self.elevation_ft), 1),
             str(self.frequency_hz),
@@ -119,17 +119,24 @@ def read_ourairports(rows, faa_navaids, counts):
     return navaids
 
 
-def unique_keys(navaids, counts):
-    """Drops stations whose ICAO key (kind, region, ident) is already taken; sorted by key."""
-    def order(n):
-        return (n.ident, n.kind, n.region, TYPE_PREFERENCE.index(n.type), n.lat, n.lon)
+def key_order(navaid):
+    """ICAO key order; of stations sharing an ident and kind, the preferred type first."""
+    return (navaid.ident, navaid.kind, navaid.region or "", TYPE_PREFERENCE.index(navaid.type),
+            navaid.lat, navaid.lon)
 
-    kept, seen = [], set()
-    for navaid in sorted(navaids, key=order):
-        key = (navaid.kind, navaid.region, navaid.ident)
-        if key in seen:
-            counts.skip("navaid with an ICAO key already taken")
+
+def is_localizer_channel(hz):
+    """108.10-111.95 MHz with an odd tenth: the channels of localizers, not of VORs."""
+    tenths_khz = hz // 100_000
+    return 1081 <= tenths_khz <= 1119 and tenths_khz % 2 == 1
+
+
+def without_localizer_dmes(navaids, counts):
+    """A DME on a localizer channel belongs to an ILS, which the runway already carries."""
+    kept = []
+    for navaid in navaids:
+        if navaid.type == "DME" and is_localizer_channel(navaid.frequency_hz):
+            counts.skip("dme on a localizer channel (part of an ils)")
             continue
-        seen.add(key)
         kept.append(navaid)
     return kept

@@ -4,6 +4,7 @@ import collections
 import csv
 import os
 import tempfile
+import unicodedata
 
 
 class Counts:
@@ -63,5 +64,21 @@ def fixed(value, decimals):
 
 
 def clean_text(text):
-    """One line of text without separators that would break a row; upper case is left to readers."""
+    """One line of text without separators that would break a row."""
     return " ".join((text or "").replace("\r", " ").replace("\n", " ").split())
+
+
+# Letters that do not decompose into a base letter and marks.
+SPELLED_OUT = {"ß": "SS", "Æ": "AE", "æ": "AE", "Ø": "O", "ø": "O", "Œ": "OE", "œ": "OE",
+               "Ł": "L", "ł": "L", "Đ": "D", "đ": "D", "Ð": "D", "ð": "D", "Þ": "TH",
+               "þ": "TH", "ı": "I", "Ħ": "H", "ħ": "H", "‘": "'", "’": "'", "´": "'",
+               "“": '"', "”": '"', "–": "-", "—": "-", "°": " "}
+
+
+def display_text(text):
+    """A name as the gauge shows it: printable ASCII in upper case, accents dropped ("SÜD" and
+    "Süd" give "SUD"); characters without an ASCII form are left out."""
+    spelled = "".join(SPELLED_OUT.get(ch, ch) for ch in clean_text(text))
+    plain = unicodedata.normalize("NFKD", spelled)
+    ascii_only = "".join(ch for ch in plain if " " <= ch <= "~")
+    return clean_text(ascii_only.upper())

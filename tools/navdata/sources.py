@@ -9,6 +9,7 @@ import os
 import shutil
 
 from . import output
+from .magnetic import MagneticModel
 
 OURAIRPORTS_AIRPORTS = "ourairports-airports-medium-large.json"
 OURAIRPORTS_RUNWAYS = "ourairports-runways.csv"
@@ -58,6 +59,10 @@ class RawFolder:
         with reading(self.file(name)), \
                 open(self.file(name), "r", encoding="utf-8", newline="") as handle:
             return list(csv.DictReader(handle))
+
+    def magnetic_model(self):
+        with reading(self.file(MAGNETIC_MODEL)):
+            return MagneticModel(self.file(MAGNETIC_MODEL))
 
     def provenance_files(self):
         return sorted(n for n in os.listdir(self.path) if n.startswith("PROVENANCE"))
