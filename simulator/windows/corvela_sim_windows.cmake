@@ -38,3 +38,10 @@ target_link_libraries(corvela-sim PRIVATE corvela_navdb gdi32 user32 shell32)
 target_link_options(corvela-sim PRIVATE -static)
 set_target_properties(corvela-sim PROPERTIES RUNTIME_OUTPUT_DIRECTORY "$<TARGET_FILE_DIR:Corvela>")
 add_dependencies(corvela-sim Corvela)
+
+# For the tests under Wine: a simulator's language library, string resources and no code.
+enable_language(RC)
+add_library(Language SHARED "${PROJECT_SOURCE_DIR}/tests/windows/fixtures/language.rc")
+set_target_properties(Language PROPERTIES PREFIX "" LINKER_LANGUAGE C
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/test-fixtures")
+target_link_options(Language PRIVATE -nostdlib -Wl,--entry=0)
