@@ -22,8 +22,8 @@ LRESULT CALLBACK SimulatorKeyboardHook(int code, WPARAM message, LPARAM event) {
 }  // namespace
 
 KeyboardHooks::KeyboardHooks()
-    : systemHook_(SetWindowsHookExW(WH_KEYBOARD_LL, SimulatorKeyboardHook,
-                                    GetModuleHandleW(nullptr), 0)) {}
+    : systemHook_(
+          SetWindowsHookExW(WH_KEYBOARD_LL, SimulatorKeyboardHook, GetModuleHandleW(nullptr), 0)) {}
 
 KeyboardHooks::~KeyboardHooks() {
   if (systemHook_ != nullptr) UnhookWindowsHookEx(static_cast<HHOOK>(systemHook_));

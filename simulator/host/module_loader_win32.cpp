@@ -22,8 +22,12 @@ std::string SystemMessage(DWORD code) {
 }  // namespace
 
 void* LoadModuleFile(const std::filesystem::path& path, std::string& error) {
-  // The module's own folder is searched for what it loads, as the simulator loads gauges.
-  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  // The module's own folder is searched for what it loads, as the simulator loads gauges; that
+  // search needs the full path.
+  std::error_code ignored;
+  const std::filesystem::path full = std::filesystem::absolute(path, ignored);
+  HMODULE module =
+      LoadLibraryExW((full.empty() ? path : full).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (module == nullptr) error = SystemMessage(GetLastError());
   return module;
 }

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"airbus", "boeing"}, CLI::ignore_case));
   app.add_option("--module", options.module, "Gauge module to load (default: Corvela.dll here)");
   app.add_option("--script", options.script, "Run a command file headless (- for standard input)");
-  app.add_option("--navdata", options.navdata, "Navigation data folder (default: the embedded one)");
+  app.add_option("--navdata", options.navdata,
+                 "Navigation data folder (default: the embedded one)");
   app.add_option("--plan", options.plan, "Flight-plan file (.pln): not supported in this build");
   CLI::App* navdb = app.add_subcommand("navdb", "Look into the navigation data")->fallthrough();
   navdb->require_subcommand(1);

@@ -37,7 +37,7 @@ mkdir -p "$wine_documents/$localized_folder"
 linux_plan="$wine_work/linux-documents/Flight Simulator X Files/$plan_name"
 
 status=0
-"$WINE64" "$simulator_folder/corvela-sim.exe" --script "$(wine_path "$here/export.txt")" \
+timeout 300 "$WINE64" "$simulator_folder/corvela-sim.exe" --script "$(wine_path "$here/export.txt")" \
   >"$wine_work/windows.out" 2>&1 || status=$?
 [[ $status -eq 0 ]] || { cat "$wine_work/windows.out" >&2; wine_fail "corvela-sim.exe exited $status"; }
 

@@ -26,7 +26,7 @@ for scenario in "$here"/../scenarios/*.txt; do
     continue
   fi
   status=0
-  "$WINE64" "$simulator" --script "$(wine_path "$scenario")" >"$wine_work/$name.windows" \
+  timeout 300 "$WINE64" "$simulator" --script "$(wine_path "$scenario")" >"$wine_work/$name.windows" \
     2>"$wine_work/$name.errors" || status=$?
   if [[ $status -ne 0 ]]; then
     echo "FAIL: $name: corvela-sim.exe exited $status" >&2
@@ -47,5 +47,22 @@ for scenario in "$here"/../scenarios/*.txt; do
   passed=$((passed + 1))
 done
 [[ $((passed + failed)) -gt 0 ]] || wine_fail "no scenario ran"
+
+# The left-out commands refuse with their message and exit 2, naming the line.
+for row in "plan load route.pln:plan files are not supported in this build" \
+  "screenshot gauge.png:screenshots are not supported in this build"; do
+  command="${row%%:*}"
+  message="${row#*:}"
+  status=0
+  printf 'frames 1\n%s\n' "$command" | timeout 300 "$WINE64" "$simulator" --script - \
+    >/dev/null 2>"$wine_work/left-out.errors" || status=$?
+  if [[ $status -ne 2 ]] || ! grep -qF "<stdin>:2: $message" "$wine_work/left-out.errors"; then
+    echo "FAIL: \"$command\" exited $status: $(cat "$wine_work/left-out.errors")" >&2
+    failed=$((failed + 1))
+  else
+    echo "ok: \"$command\" refused"
+    passed=$((passed + 1))
+  fi
+done
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
