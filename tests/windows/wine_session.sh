@@ -41,6 +41,8 @@ wine_start() {
   trap wine_stop EXIT
   trap 'exit 130' INT TERM
   mkdir -p "$wine_work/home"
+  # Never the user's display: a test that shows windows starts its own Xvfb.
+  unset DISPLAY WAYLAND_DISPLAY
   export HOME="$wine_work/home" WINEPREFIX="$wine_work/prefix" WINEDEBUG=-all
   export WINELOADER="$WINE64" WINEARCH=win64
   # No desktop menus, no .NET or Gecko installers: a bare prefix starts in seconds.
