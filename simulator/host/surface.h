@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/colors.h"
+#include "base/colors.h"
 
 namespace corvela::sim {
 
