@@ -1,5 +1,6 @@
 // The user's documents folder, as the desktop gives it to the gauge module for the flight-plan
-// export: the XDG documents folder (`xdg-user-dir DOCUMENTS`), else $HOME/Documents.
+// export: the XDG documents folder (`xdg-user-dir DOCUMENTS`), else $HOME/Documents; on Windows
+// the shell's personal folder.
 #pragma once
 
 #include <filesystem>

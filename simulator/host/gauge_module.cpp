@@ -1,8 +1,8 @@
 #include "host/gauge_module.h"
 
-#include <dlfcn.h>
-
 #include <utility>
+
+#include "host/module_loader.h"
 
 namespace corvela::sim {
 
@@ -10,7 +10,7 @@ namespace {
 
 template <typename T>
 T Symbol(void* handle, const char* name) {
-  return reinterpret_cast<T>(dlsym(handle, name));
+  return reinterpret_cast<T>(ModuleExport(handle, name));
 }
 
 }  // namespace
@@ -32,15 +32,14 @@ GaugeModule& GaugeModule::operator=(GaugeModule&& other) noexcept {
 }
 
 GaugeModule::~GaugeModule() {
-  if (handle_ != nullptr) dlclose(handle_);
+  UnloadModuleFile(handle_);
 }
 
 GaugeModule GaugeModule::Open(const std::filesystem::path& path) {
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string reason;
+  void* handle = LoadModuleFile(path, reason);
   if (handle == nullptr) {
-    const char* reason = dlerror();
-    throw ModuleError("cannot load gauge module " + path.string() + ": " +
-                      (reason != nullptr ? reason : "unknown error"));
+    throw ModuleError("cannot load gauge module " + path.string() + ": " + reason);
   }
   ModuleExports exports;
   exports.importTable = Symbol<corvela::ImportTableRecord*>(handle, "ImportTable");

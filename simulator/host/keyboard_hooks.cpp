@@ -29,9 +29,4 @@ std::intptr_t KeyboardHooks::PassOn(void* hook, int code, std::uintptr_t message
   return CallFrom(next, code, message, event);
 }
 
-bool KeyboardHooks::Deliver(std::uint32_t virtualKey, std::uintptr_t message) {
-  corvela::KeyboardEvent event{virtualKey, 0, 0, 0, 0};
-  return CallFrom(0, 0, message, reinterpret_cast<std::intptr_t>(&event)) != 0;
-}
-
 }  // namespace corvela::sim

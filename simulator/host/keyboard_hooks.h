@@ -1,5 +1,6 @@
 // The desktop's low-level keyboard hooks: a chain, newest first, that every key event passes
-// through before it reaches the simulator.
+// through before it reaches the simulator. The hosted module installs its hook here; a Windows
+// module installs it in the system, where Deliver sends real input.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,11 @@ namespace corvela::sim {
 
 class KeyboardHooks {
  public:
+  KeyboardHooks();
+  ~KeyboardHooks();
+  KeyboardHooks(const KeyboardHooks&) = delete;
+  KeyboardHooks& operator=(const KeyboardHooks&) = delete;
+
   void* Install(corvela::KeyboardHookProc procedure);
   void Remove(void* hook);
   // Passes the event to the hooks installed before this one; 0 when none swallows it.
@@ -31,6 +37,7 @@ class KeyboardHooks {
 
   std::vector<Hook> hooks_;  // newest first
   std::uintptr_t nextId_ = 1;
+  void* systemHook_ = nullptr;  // Windows: the stand-in's own hook at the end of the system's
 };
 
 }  // namespace corvela::sim

@@ -44,7 +44,7 @@ void Panel::InstallSurfaces(corvela::Element* root) {
   ForEachElement(root, [this](corvela::Element* element) {
     if (auto* image = AsImage(element)) {
       auto surface = std::make_unique<Surface>(element->width, element->height);
-      image->surface = surface.get();
+      image->surface = surface->ModuleSurface();
       surfaces_[image] = std::move(surface);
     }
   });

@@ -1,9 +1,9 @@
-#include "host/documents_folder.h"
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "host/documents_folder.h"
 
 namespace corvela::sim {
 
