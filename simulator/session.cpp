@@ -84,7 +84,7 @@ bool Session::IsFmcWindowVisible() const {
 
 void Session::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    host_.clock().AdvanceFrame();
+    host_.AdvanceWorld();
     // Before the gauges run: a key written in frame n with latency 2 answers in frame n + 2.
     host_.gps().AdvanceFrame();
     panel_.Frame();
@@ -98,6 +98,12 @@ void Session::RunSeconds(double seconds) {
 void Session::SetAircraftPosition(double latitude, double longitude) {
   host_.aircraft().latitude = latitude;
   host_.aircraft().longitude = longitude;
+  host_.autopilot().Reset();
+}
+
+double Session::RemainingNm() {
+  return host_.gps().ReadNumber(Property::kFlightPlanWaypointRemainingTotalDistance) /
+         kMetresPerNauticalMile;
 }
 
 void Session::LoadFlightPlan(const std::filesystem::path& file) {
