@@ -211,7 +211,11 @@ void ScriptRunner::Execute(const std::string& line) {
     }
   } else if (command == "screenshot") {
     RequireCount(words, 2, 3);
-    WriteScreenshot(session_, windowArgument(2), words[1]);
+    if (words.size() == 3 && words[2] == "map") {
+      WriteMapScreenshot(session_, words[1]);
+    } else {
+      WriteScreenshot(session_, windowArgument(2), words[1]);
+    }
   } else if (command == "screen") {
     RequireCount(words, 1, 2);
     out_ << FormatScreenText(session_.ReadScreen(windowArgument(1)));
