@@ -4,6 +4,7 @@
 
 #include "host/key_caps.h"
 #include "host/module_desktop.h"
+#include "navdb/geodesy.h"
 #include "world/plan_from_pln.h"
 
 namespace corvela::sim {
@@ -100,6 +101,22 @@ void Session::SetAircraftPosition(double latitude, double longitude) {
   host_.aircraft().latitude = latitude;
   host_.aircraft().longitude = longitude;
   host_.autopilot().Reset();
+}
+
+void Session::ParkAtDeparture() {
+  const FlightPlan& plan = flightPlan();
+  if (!plan.IsActive()) return;
+  const auto& waypoints = plan.waypoints();
+  SetAircraftPosition(waypoints[0].position.latitudeDeg, waypoints[0].position.longitudeDeg);
+  Aircraft& aircraft = host_.aircraft();
+  aircraft.onGround = true;
+  aircraft.altitudeFeet = waypoints[0].altitudeMetres / navdb::kMetresPerFoot;
+  aircraft.groundSpeedKt = 0;
+  aircraft.verticalSpeedFpm = 0;
+  if (waypoints.size() > 1) {
+    aircraft.trueHeadingDeg =
+        navdb::initialBearingDeg(waypoints[0].position, waypoints[1].position);
+  }
 }
 
 double Session::RemainingNm() {

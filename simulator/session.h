@@ -106,6 +106,9 @@ class Session {
   // Puts the aircraft there by hand; what the autopilot was flying is forgotten.
   void SetAircraftPosition(double latitude, double longitude);
   const Aircraft& aircraft() const { return host_.aircraft(); }
+  // On the ground at the active plan's first waypoint, nose toward the second; nothing without
+  // a plan.
+  void ParkAtDeparture();
   // On the ground `true` lines up and starts the take-off roll; see Autopilot.
   void SetAutopilot(bool engaged) { host_.SetAutopilot(engaged); }
   FlightPhase flightPhase() const { return host_.autopilot().phase(); }

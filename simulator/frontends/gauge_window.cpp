@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontends/flight_controls.h"
 #include "host/panel.h"
 
 namespace corvela::sim {
@@ -54,7 +55,8 @@ void GaugeWindow::Draw() {
   overlay_.DrawStatus(canvas_.get(), gaugeHeight_,
                       StatusText(session_.ElapsedSeconds(), aircraft.latitude, aircraft.longitude,
                                  aircraft.altitudeFeet) +
-                          "  Ctrl+W: FMC window");
+                          "  Ctrl+W: FMC window",
+                      FlightStatusText(session_) + "  ^T fly ^G/^V rate ^B pause");
   if (!session_.IsFmcWindowVisible()) {
     overlay_.DrawClosed(canvas_.get(), gaugeWidth_, gaugeHeight_);
   } else if (pointer_) {

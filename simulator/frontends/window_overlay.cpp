@@ -54,10 +54,12 @@ void WindowOverlay::Label(SDL_Surface* canvas, int x, int y, int size, const std
   SDL_BlitSurface(rendered.get(), nullptr, canvas, &at);
 }
 
-void WindowOverlay::DrawStatus(SDL_Surface* canvas, int top, const std::string& text) {
+void WindowOverlay::DrawStatus(SDL_Surface* canvas, int top, const std::string& first,
+                               const std::string& second) {
   SDL_Rect strip{0, top, canvas->w, kStatusStripHeight};
   SDL_FillRect(canvas, &strip, SDL_MapRGB(canvas->format, 16, 18, 20));
-  Label(canvas, 4, top + 1, kStatusFontSize, text, kStatusText);
+  Label(canvas, 4, top + 1, kStatusFontSize, first, kStatusText);
+  Label(canvas, 4, top + 1 + kStatusStripHeight / 2, kStatusFontSize, second, kStatusText);
 }
 
 void WindowOverlay::DrawTooltip(SDL_Surface* canvas, corvela::PixelPoint pointer,
