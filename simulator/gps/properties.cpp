@@ -1,8 +1,7 @@
 #include "gps/properties.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
+#include <cstdint>
 
 namespace corvela::sim {
 
@@ -17,25 +16,59 @@ constexpr std::array<std::string_view, kCount> kNames = {
 #undef CORVELA_GPS_PROPERTY
 };
 
-using NameAndProperty = std::pair<std::string_view, Property>;
+// The gauge looks every id up by name on every access, a few thousand times for one refresh of
+// a long route: a hash table with the hash taken in the same pass that finds the name's end.
+constexpr std::uint32_t kFnvOffset = 2166136261u;
+constexpr std::uint32_t kFnvPrime = 16777619u;
+constexpr std::size_t kSlots = 256;  // a power of two, several times the names
+static_assert(kSlots >= 3 * kCount);
 
-// The gauge looks every id up by name on every access: a binary search keeps that cheap.
-constexpr std::array<NameAndProperty, kCount - 1> SortedByName() {
-  std::array<NameAndProperty, kCount - 1> sorted{};
-  for (std::size_t i = 1; i < kCount; ++i) sorted[i - 1] = {kNames[i], static_cast<Property>(i)};
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
+constexpr std::uint32_t Mixed(std::uint32_t hash, char c) {
+  return (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
 }
 
-constexpr auto kByName = SortedByName();
+constexpr std::uint32_t HashOf(std::string_view name) {
+  std::uint32_t hash = kFnvOffset;
+  for (char c : name) hash = Mixed(hash, c);
+  return hash;
+}
+
+struct Slot {
+  std::string_view name;
+  Property property = Property::kUnknown;
+};
+
+constexpr std::array<Slot, kSlots> BuildSlots() {
+  std::array<Slot, kSlots> slots{};
+  for (std::size_t i = 1; i < kCount; ++i) {
+    std::size_t at = HashOf(kNames[i]) & (kSlots - 1);
+    while (slots[at].property != Property::kUnknown) at = (at + 1) & (kSlots - 1);
+    slots[at] = {kNames[i], static_cast<Property>(i)};
+  }
+  return slots;
+}
+
+constexpr auto kSlotsByHash = BuildSlots();
+
+Property Find(std::string_view name, std::uint32_t hash) {
+  for (std::size_t at = hash & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+    const Slot& slot = kSlotsByHash[at];
+    if (slot.property == Property::kUnknown) return Property::kUnknown;
+    if (slot.name == name) return slot.property;
+  }
+}
 
 }  // namespace
 
 Property PropertyByName(std::string_view name) {
-  const auto found = std::lower_bound(
-      kByName.begin(), kByName.end(), name,
-      [](const NameAndProperty& entry, std::string_view wanted) { return entry.first < wanted; });
-  return found != kByName.end() && found->first == name ? found->second : Property::kUnknown;
+  return Find(name, HashOf(name));
+}
+
+Property PropertyByName(const char* name) {
+  std::uint32_t hash = kFnvOffset;
+  const char* end = name;
+  for (; *end != '\0'; ++end) hash = Mixed(hash, *end);
+  return Find(std::string_view(name, static_cast<std::size_t>(end - name)), hash);
 }
 
 std::string_view PropertyName(Property property) {
