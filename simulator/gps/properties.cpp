@@ -17,20 +17,26 @@ constexpr std::array<std::string_view, kCount> kNames = {
 };
 
 // The gauge looks every id up by name on every access, a few thousand times for one refresh of
-// a long route: a hash table with the hash taken in the same pass that finds the name's end.
-constexpr std::uint32_t kFnvOffset = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
+// a long route: a hash table whose hash mixes the length with the first and last eight
+// characters, where the names differ.
 constexpr std::size_t kSlots = 256;  // a power of two, several times the names
 static_assert(kSlots >= 3 * kCount);
 
-constexpr std::uint32_t Mixed(std::uint32_t hash, char c) {
-  return (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+// Eight characters from `from` as a number, zero past the end.
+constexpr std::uint64_t Word(std::string_view text, std::size_t from) {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < 8 && from + i < text.size(); ++i) {
+    word |= std::uint64_t{static_cast<unsigned char>(text[from + i])} << (8 * i);
+  }
+  return word;
 }
 
 constexpr std::uint32_t HashOf(std::string_view name) {
-  std::uint32_t hash = kFnvOffset;
-  for (char c : name) hash = Mixed(hash, c);
-  return hash;
+  const std::size_t length = name.size();
+  const std::uint64_t mixed = Word(name, 0) * 0x9E3779B97F4A7C15u ^
+                              Word(name, length >= 8 ? length - 8 : 0) * 0xC2B2AE3D27D4EB4Fu ^
+                              length;
+  return static_cast<std::uint32_t>(mixed >> 32) ^ static_cast<std::uint32_t>(mixed);
 }
 
 struct Slot {
@@ -65,10 +71,7 @@ Property PropertyByName(std::string_view name) {
 }
 
 Property PropertyByName(const char* name) {
-  std::uint32_t hash = kFnvOffset;
-  const char* end = name;
-  for (; *end != '\0'; ++end) hash = Mixed(hash, *end);
-  return Find(std::string_view(name, static_cast<std::size_t>(end - name)), hash);
+  return PropertyByName(std::string_view(name));
 }
 
 std::string_view PropertyName(Property property) {
