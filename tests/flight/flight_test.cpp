@@ -10,7 +10,7 @@
 
 #include "core/fmc.h"
 #include "frontends/script.h"
-#include "host/sim_host.h"
+#include "sim/sim_host.h"
 #include "navdb/geodesy.h"
 #include "session.h"
 #include "world/flight_profile.h"
