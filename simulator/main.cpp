@@ -34,6 +34,7 @@ struct Options {
   std::string screenshot;
   std::string navdata;    // empty: the embedded default
   std::string plan;       // a .pln file made the active flight plan at start
+  bool fly = false;       // take off at once with the plan
   std::string documents;  // empty: the desktop's documents folder
   corvela::sim::NavdbQuery query;
 };
@@ -98,6 +99,11 @@ int main(int argc, char** argv) {
   app.add_option("--navdata", options.navdata,
                  "Navigation data folder (default: the embedded data/navdata)");
   app.add_option("--plan", options.plan, "Flight-plan file (.pln) to make the active flight plan");
+  CLI::Option* fly = app.add_flag(
+      "--fly", options.fly,
+      "With --plan: line up on the departure runway and take off at once, the autopilot flying "
+      "the plan");
+  fly->needs("--plan");
   app.add_option("--documents", options.documents,
                  "Documents folder the FMC exports flight plans into (default: the XDG one)");
   CLI::App* navdb = app.add_subcommand("navdb", "Look into the navigation data")->fallthrough();
@@ -124,7 +130,11 @@ int main(int argc, char** argv) {
     Session session({.navData = navData, .documentsFolder = options.documents},
                     GaugeModule::Open(options.module));
     // A file that is no flight plan stops here, naming the file, line and problem.
-    if (!options.plan.empty()) session.LoadFlightPlan(options.plan);
+    if (!options.plan.empty()) {
+      session.LoadFlightPlan(options.plan);
+      session.ParkAtDeparture();
+    }
+    if (options.fly) session.SetAutopilot(true);
     if (!options.script.empty()) return RunScript(session, options, look);
     if (!options.screenshot.empty()) return RunScreenshot(session, options, look, both);
     if (WantsWindow(options)) return corvela::sim::RunWindows(session, look, both);

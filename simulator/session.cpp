@@ -5,6 +5,7 @@
 #include "host/key_caps.h"
 #include "host/module_desktop.h"
 #include "host/virtual_keys.h"
+#include "navdb/geodesy.h"
 #include "world/plan_from_pln.h"
 
 namespace corvela::sim {
@@ -86,7 +87,7 @@ bool Session::IsFmcWindowVisible() const {
 
 void Session::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    host_.clock().AdvanceFrame();
+    host_.AdvanceWorld();
     // Before the gauges run: a key written in frame n with latency 2 answers in frame n + 2.
     host_.gps().AdvanceFrame();
     panel_.Frame();
@@ -100,6 +101,28 @@ void Session::RunSeconds(double seconds) {
 void Session::SetAircraftPosition(double latitude, double longitude) {
   host_.aircraft().latitude = latitude;
   host_.aircraft().longitude = longitude;
+  host_.autopilot().Reset();
+}
+
+void Session::ParkAtDeparture() {
+  const FlightPlan& plan = flightPlan();
+  if (!plan.IsActive()) return;
+  const auto& waypoints = plan.waypoints();
+  SetAircraftPosition(waypoints[0].position.latitudeDeg, waypoints[0].position.longitudeDeg);
+  Aircraft& aircraft = host_.aircraft();
+  aircraft.onGround = true;
+  aircraft.altitudeFeet = waypoints[0].altitudeMetres / navdb::kMetresPerFoot;
+  aircraft.groundSpeedKt = 0;
+  aircraft.verticalSpeedFpm = 0;
+  if (waypoints.size() > 1) {
+    aircraft.trueHeadingDeg =
+        navdb::initialBearingDeg(waypoints[0].position, waypoints[1].position);
+  }
+}
+
+double Session::RemainingNm() {
+  return host_.gps().ReadNumber(Property::kFlightPlanWaypointRemainingTotalDistance) /
+         kMetresPerNauticalMile;
 }
 
 void Session::LoadFlightPlan(const std::filesystem::path& file) {

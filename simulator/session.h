@@ -26,6 +26,7 @@
 #include "host/panel.h"
 #include "host/stand_in_host.h"
 #include "linked_module.h"
+#include "world/flight_phase.h"
 #include "world/pln_file.h"
 
 namespace corvela {
@@ -102,7 +103,17 @@ class Session {
   void RunSeconds(double seconds);
   double ElapsedSeconds() const { return host_.clock().elapsedSeconds(); }
 
+  // Puts the aircraft there by hand; what the autopilot was flying is forgotten.
   void SetAircraftPosition(double latitude, double longitude);
+  const Aircraft& aircraft() const { return host_.aircraft(); }
+  // On the ground at the active plan's first waypoint, nose toward the second; nothing without
+  // a plan.
+  void ParkAtDeparture();
+  // On the ground `true` lines up and starts the take-off roll; see Autopilot.
+  void SetAutopilot(bool engaged) { host_.SetAutopilot(engaged); }
+  FlightPhase flightPhase() const { return host_.autopilot().phase(); }
+  // To the end of the active plan as the GPS module reckons it; 0 without a plan.
+  double RemainingNm();
 
   // The simulator's active flight plan, as its GPS module holds it.
   FlightPlan& flightPlan() { return host_.gps().flightPlan(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontends/radio_readout.h"
+#include "frontends/flight_controls.h"
 #include "host/panel.h"
 
 namespace corvela::sim {
@@ -56,6 +57,7 @@ void GaugeWindow::Draw() {
       StatusText(session_.ElapsedSeconds(), aircraft.latitude, aircraft.longitude,
                  aircraft.altitudeFeet) +
           "  Ctrl+W: FMC window",
+      FlightStatusText(session_) + "  ^T fly ^G/^V rate ^B pause",
       RadiosLine(ReadRadios(session_.host())),
   };
   overlay_.DrawStatus(canvas_.get(), gaugeHeight_, status);

@@ -1,13 +1,16 @@
 #include "frontends/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 #include "frontends/radio_readout.h"
+#include "frontends/flight_commands.h"
 #include "frontends/screen_json.h"
 #include "frontends/screen_text.h"
 #include "frontends/text_encoding.h"
@@ -66,6 +69,9 @@ Number ParseNumber(const std::string& word) {
   if (error != std::errc() || end != word.data() + word.size()) {
     Malformed("\"" + word + "\" is not a number");
   }
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (!std::isfinite(value)) Malformed("\"" + word + "\" is not a number");
+  }
   return value;
 }
 
@@ -114,6 +120,9 @@ int ScriptRunner::Run(std::istream& script, const std::string& fileName) {
     } catch (const Failure& failure) {
       errors_ << fileName << ":" << lineNumber << ": " << failure.message << "\n";
       return failure.status;
+    } catch (const FlightLimitPassed& limit) {
+      errors_ << fileName << ":" << lineNumber << ": " << limit.what() << "\n";
+      return kExpectFailed;
     } catch (const std::exception& error) {
       errors_ << fileName << ":" << lineNumber << ": " << error.what() << "\n";
       return kBadLine;
@@ -126,6 +135,8 @@ void ScriptRunner::Execute(const std::string& line) {
   std::vector<std::string> words = SplitWords(line);
   if (words.empty()) return;
   const std::string& command = words[0];
+  // The flying commands live in their own file.
+  if (RunFlightCommand(session_, words, out_, [this] { FirstWindow(); })) return;
 
   auto windowArgument = [&](std::size_t index) {
     return words.size() > index ? ParseNumber<int>(words[index]) : FirstWindow();
@@ -204,7 +215,11 @@ void ScriptRunner::Execute(const std::string& line) {
     }
   } else if (command == "screenshot") {
     RequireCount(words, 2, 3);
-    WriteScreenshot(session_, windowArgument(2), words[1]);
+    if (words.size() == 3 && words[2] == "map") {
+      WriteMapScreenshot(session_, words[1]);
+    } else {
+      WriteScreenshot(session_, windowArgument(2), words[1]);
+    }
   } else if (command == "screen") {
     RequireCount(words, 1, 2);
     out_ << FormatScreenText(session_.ReadScreen(windowArgument(1)));

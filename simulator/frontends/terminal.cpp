@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frontends/radio_readout.h"
+#include "frontends/flight_controls.h"
 #include "frontends/terminal_controller.h"
 #include "frontends/terminal_keys.h"
 #include "frontends/terminal_layout.h"
@@ -22,7 +23,7 @@ namespace corvela::sim {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 
 // The header line, then the CDU in a box.
 constexpr int kHeaderRow = 0;
@@ -125,6 +126,7 @@ class CursesTerminal {
       Look look = session.LookOf(window);
       DrawHeader(session, window, look);
       row = DrawCdu(session, window);
+      row = DrawLine(row, FlightStatusText(session), A_NORMAL);
       row = DrawLine(row, RadiosLine(ReadRadios(session.host())), A_NORMAL);
       row = DrawLine(row, controller.message(), A_BOLD);
       for (const std::string& line : HelpLines(look, static_cast<std::size_t>(COLS))) {
@@ -197,30 +199,37 @@ class CursesTerminal {
   std::unique_ptr<CursesPalette> palette_;
 };
 
-// Advances the session by the frames whose time has come; a long stall is not made up.
+// Advances the session by the frames whose time has come at the simulation rate; a long stall
+// is not made up.
 class FramePacer {
  public:
-  explicit FramePacer(double framesPerSecond)
-      : period_(std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / framesPerSecond))),
-        next_(Clock::now() + period_) {}
-
   std::chrono::milliseconds UntilNextFrame() const {
-    return std::chrono::ceil<std::chrono::milliseconds>(next_ - Clock::now());
+    return std::chrono::ceil<std::chrono::milliseconds>(next_ - WallClock::now());
   }
 
   void RunDueFrames(Session& session) {
-    Clock::time_point now = Clock::now();
+    const double framesPerSecond =
+        session.host().clock().framesPerSecond() * session.host().clock().rate();
+    WallClock::time_point now = WallClock::now();
+    if (framesPerSecond != framesPerSecond_) {
+      framesPerSecond_ = framesPerSecond;
+      period_ = std::chrono::duration_cast<WallClock::duration>(
+          std::chrono::duration<double>(1.0 / framesPerSecond));
+      next_ = now + period_;
+      return;
+    }
     if (now < next_) return;
     auto due = static_cast<int>((now - next_) / period_) + 1;
-    constexpr int kMostFramesAtOnce = 36;
-    session.RunFrames(std::min(due, kMostFramesAtOnce));
-    next_ = due > kMostFramesAtOnce ? now + period_ : next_ + due * period_;
+    // Half a second of frames at most.
+    const int mostFramesAtOnce = std::max(1, static_cast<int>(framesPerSecond / 2));
+    session.RunFrames(std::min(due, mostFramesAtOnce));
+    next_ = due > mostFramesAtOnce ? now + period_ : next_ + due * period_;
   }
 
  private:
-  Clock::duration period_;
-  Clock::time_point next_;
+  double framesPerSecond_ = 0;
+  WallClock::duration period_{};
+  WallClock::time_point next_ = WallClock::now();
 };
 
 }  // namespace
@@ -228,11 +237,21 @@ class FramePacer {
 int RunTerminal(Session& session, const TerminalStreams& streams) {
   CursesTerminal terminal(streams);
   TerminalController controller(session);
-  FramePacer pacer(session.host().clock().framesPerSecond());
+  FramePacer pacer;
+  // At high rates frames come faster than a terminal is worth redrawing.
+  constexpr auto kRedrawPeriod = std::chrono::milliseconds(50);
+  WallClock::time_point nextDraw = WallClock::now();
   while (!controller.quitting()) {
-    terminal.Draw(session, controller);
-    if (std::optional<TerminalKey> key = terminal.WaitForKey(pacer.UntilNextFrame())) {
+    if (WallClock::now() >= nextDraw) {
+      terminal.Draw(session, controller);
+      nextDraw = WallClock::now() + kRedrawPeriod;
+    }
+    const auto untilDraw =
+        std::chrono::ceil<std::chrono::milliseconds>(nextDraw - WallClock::now());
+    if (std::optional<TerminalKey> key =
+            terminal.WaitForKey(std::min(pacer.UntilNextFrame(), untilDraw))) {
       controller.Handle(*key);
+      nextDraw = WallClock::now();
     }
     pacer.RunDueFrames(session);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "frontends/flight_controls.h"
+
 namespace corvela::sim {
 
 namespace {
@@ -37,6 +39,7 @@ void TerminalController::Carry(const TerminalCommand& command) {
       {TerminalAction::kPressKey, &TerminalController::PressKey},
       {TerminalAction::kToggleFmcWindow, &TerminalController::ToggleFmcWindow},
       {TerminalAction::kNextWindow, &TerminalController::NextWindow},
+      {TerminalAction::kFlightControl, &TerminalController::ControlFlight},
       {TerminalAction::kQuit, &TerminalController::Quit},
   };
   for (const Handler& handler : kHandlers) {
@@ -87,6 +90,12 @@ void TerminalController::NextWindow(const TerminalCommand&) {
   shownWindow_ = (shown == windows.end() || std::next(shown) == windows.end())
                      ? windows.front().number
                      : std::next(shown)->number;
+}
+
+void TerminalController::ControlFlight(const TerminalCommand& command) {
+  if (std::optional<FlightControl> control = FlightControlNamed(command.target)) {
+    message_ = ApplyFlightControl(session_, *control);
+  }
 }
 
 void TerminalController::Quit(const TerminalCommand&) {

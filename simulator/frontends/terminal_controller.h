@@ -32,6 +32,7 @@ class TerminalController {
   void PressKey(const TerminalCommand& command);
   void ToggleFmcWindow(const TerminalCommand& command);
   void NextWindow(const TerminalCommand& command);
+  void ControlFlight(const TerminalCommand& command);
   void Quit(const TerminalCommand& command);
   void Unbound(const TerminalCommand& command);
 

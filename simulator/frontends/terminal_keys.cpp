@@ -22,8 +22,9 @@ struct Binding {
 
 constexpr std::string_view kAny = "*";  // bound on both gauges, with no target
 
-// Control keys are the page keys so that letters, digits, '/', '.', '-', '+' and blanks always
-// type; Ctrl+H, Ctrl+J and Ctrl+M are left alone as terminals send them for Backspace and Enter.
+// Control keys are the page keys and the flight's controls so that letters, digits, '/', '.', '-',
+// '+' and blanks always type; Ctrl+H, Ctrl+J and Ctrl+M are left alone as terminals send them for
+// Backspace and Enter.
 constexpr Binding kBindings[] = {
     {' ', '~', TerminalAction::kType, kAny, kAny, "A-Z 0-9 / . - + Space", "type"},
     {F(1), F(6), TerminalAction::kClick, "LSK #L", "LSK #L", "F1-F6", "LSK 1L-6L"},
@@ -50,6 +51,11 @@ constexpr Binding kBindings[] = {
     {Ctrl('W'), Ctrl('W'), TerminalAction::kToggleFmcWindow, kAny, kAny, "^W",
      "close/open FMC window"},
     {Ctrl('O'), Ctrl('O'), TerminalAction::kNextWindow, kAny, kAny, "^O", "other window"},
+    {Ctrl('T'), Ctrl('T'), TerminalAction::kFlightControl, "flight", "flight", "^T",
+     "start/stop flight"},
+    {Ctrl('G'), Ctrl('G'), TerminalAction::kFlightControl, "faster", "faster", "^G", "rate x2"},
+    {Ctrl('V'), Ctrl('V'), TerminalAction::kFlightControl, "slower", "slower", "^V", "rate /2"},
+    {Ctrl('B'), Ctrl('B'), TerminalAction::kFlightControl, "pause", "pause", "^B", "pause"},
     {Ctrl('Q'), Ctrl('Q'), TerminalAction::kQuit, kAny, kAny, "^Q", "quit"},
     {Ctrl('C'), Ctrl('C'), TerminalAction::kQuit, kAny, kAny, "", ""},
 };

@@ -53,6 +53,7 @@ enum class TerminalAction {
   kPressKey,         // a computer key through the keyboard hooks
   kToggleFmcWindow,  // the pilot closes or reopens the FMC's panel window
   kNextWindow,       // show the next panel window
+  kFlightControl,    // start/stop the flight, rate, pause: the target names it
   kQuit,
 };
 

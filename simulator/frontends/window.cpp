@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "frontends/gauge_window.h"
+#include "frontends/map_window.h"
 #include "frontends/window_keys.h"
+#include "host/panel.h"
 
 namespace corvela::sim {
 
@@ -14,8 +16,10 @@ namespace {
 // A held key that repeats: the first repeat after this delay, then one per period.
 constexpr Uint64 kRepeatDelayMs = 400;
 constexpr Uint64 kRepeatPeriodMs = 100;
-// After a stall (a dragged window), real time is not caught up beyond this many frames.
-constexpr long kMostFramesAtOnce = 5;
+// After a stall (a dragged window), real time is not caught up beyond this share of a second.
+constexpr double kMostSecondsAtOnce = 0.3;
+// At high rates frames come faster than the screen is worth redrawing.
+constexpr Uint64 kRedrawPeriodMs = 30;
 
 }  // namespace
 
@@ -34,6 +38,10 @@ WindowFrontEnd::WindowFrontEnd(Session& session) : session_(session) {
   for (const PanelWindow& window : session.windows()) {
     windows_.push_back(std::make_unique<GaugeWindow>(session, window.number, *cursors));
   }
+  if (!session.windows().empty()) {
+    map_ = std::make_unique<MapWindow>(
+        session, Panel::Height(*session.windows().front().gauge) + kStatusStripHeight);
+  }
   PlaceSideBySide();
   startTicks_ = SDL_GetTicks64();
 }
@@ -47,9 +55,17 @@ void WindowFrontEnd::PlaceSideBySide() {
     SDL_GetWindowSize(previous, &width, &height);
     SDL_SetWindowPosition(SDL_GetWindowFromID(windows_[i]->sdlWindowId()), x + width + 8, y);
   }
+  if (map_ && !windows_.empty()) {
+    SDL_Window* last = SDL_GetWindowFromID(windows_.back()->sdlWindowId());
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(last, &x, &y);
+    SDL_GetWindowSize(last, &width, &height);
+    SDL_SetWindowPosition(map_->sdlWindow(), x + width + 8, y);
+  }
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+  map_.reset();
   windows_.clear();
 }
 
@@ -71,11 +87,16 @@ bool WindowFrontEnd::Step() {
   if (!HandlePendingEvents()) return false;
   RepeatHeldButton();
   RunDueFrames();
-  Draw();
-  double period = 1000.0 / session_.host().clock().framesPerSecond();
-  Uint64 nextFrame = startTicks_ + static_cast<Uint64>(std::ceil((framesRun_ + 1) * period));
   Uint64 now = SDL_GetTicks64();
-  if (nextFrame > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(nextFrame - now));
+  if (now >= nextDraw_) {
+    Draw();
+    nextDraw_ = now + kRedrawPeriodMs;
+  }
+  double period = 1000.0 / framesPerSecond_;
+  Uint64 nextFrame = startTicks_ + static_cast<Uint64>(std::ceil((framesRun_ + 1) * period));
+  Uint64 wakeUp = std::min(nextFrame, nextDraw_);
+  now = SDL_GetTicks64();
+  if (wakeUp > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(wakeUp - now));
   return !quit_ && !windows_.empty();
 }
 
@@ -95,7 +116,13 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (map_ && event.button.windowID == map_->sdlWindowId()) {
+        if (event.type == SDL_MOUSEBUTTONDOWN) map_->Click({event.button.x, event.button.y});
+        nextDraw_ = 0;
+        break;
+      }
       HandleButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+      nextDraw_ = 0;
       break;
     case SDL_MOUSEMOTION:
       if (GaugeWindow* window = WindowFor(event.motion.windowID)) {
@@ -105,6 +132,9 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
         if (GaugeWindow* window = WindowFor(event.window.windowID)) window->Hover(std::nullopt);
+      } else if (event.window.event == SDL_WINDOWEVENT_CLOSE && map_ &&
+                 event.window.windowID == map_->sdlWindowId()) {
+        map_.reset();  // the map is no panel window: nothing disconnects
       } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         // Closing a window disconnects its gauge instance, as closing a panel window would.
         auto found = std::find_if(windows_.begin(), windows_.end(), [&](const auto& window) {
@@ -122,6 +152,11 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
 }
 
 void WindowFrontEnd::HandleKey(const SDL_KeyboardEvent& key) {
+  nextDraw_ = 0;
+  if (std::optional<FlightControl> control = FlightControlOfKey(key.keysym)) {
+    if (key.repeat == 0) ApplyFlightControl(session_, *control);
+    return;
+  }
   if (IsFmcWindowMenuKey(key.keysym)) {
     if (key.repeat == 0) session_.SetFmcWindowVisible(!session_.IsFmcWindowVisible());
     return;
@@ -156,15 +191,24 @@ void WindowFrontEnd::RepeatHeldButton() {
 }
 
 void WindowFrontEnd::RunDueFrames() {
-  double framesPerSecond = session_.host().clock().framesPerSecond();
+  const Clock& clock = session_.host().clock();
+  const double framesPerSecond = clock.framesPerSecond() * clock.rate();
+  if (framesPerSecond != framesPerSecond_) {
+    framesPerSecond_ = framesPerSecond;
+    startTicks_ = SDL_GetTicks64();
+    framesRun_ = 0;
+  }
   long due = static_cast<long>((SDL_GetTicks64() - startTicks_) * framesPerSecond / 1000.0);
-  long count = std::min(due - framesRun_, kMostFramesAtOnce);
+  const long mostFramesAtOnce =
+      std::max(1L, static_cast<long>(framesPerSecond * kMostSecondsAtOnce));
+  long count = std::min(due - framesRun_, mostFramesAtOnce);
   if (count > 0) session_.RunFrames(static_cast<int>(count));
   framesRun_ = std::max(framesRun_ + std::max(count, 0L), due);
 }
 
 void WindowFrontEnd::Draw() {
   for (const auto& window : windows_) window->Draw();
+  if (map_) map_->Draw();
 }
 
 int RunWindows(Session& session, Look look, bool both) {

@@ -5,8 +5,11 @@
 //   WindowFrontEnd front(session);   // a window for every panel window already open
 //   while (front.Step()) {}          // or RunWindows(session, Look::kAirbus, false)
 //
-// Keys: Ctrl+W closes and reopens the FMC's panel window; everything else goes to the keyboard
-// hook as the Windows key it is (F1-F12 are the line-select keys in keyboard mode).
+// The moving map stands in its own window beside the gauges; a click on its MODE key, or
+// Ctrl+M, cycles its mode. Keys: Ctrl+W closes and reopens the FMC's panel window; Ctrl+T starts
+// and stops the flight, Ctrl+G and Ctrl+V double and halve the simulation rate, Ctrl+B pauses;
+// everything else goes to the keyboard hook as the Windows key it is (F1-F12 are the
+// line-select keys in keyboard mode).
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +22,7 @@
 namespace corvela::sim {
 
 class GaugeWindow;
+class MapWindow;
 
 class WindowFrontEnd {
  public:
@@ -50,9 +54,12 @@ class WindowFrontEnd {
 
   Session& session_;
   std::vector<std::unique_ptr<GaugeWindow>> windows_;
+  std::unique_ptr<MapWindow> map_;
   std::unique_ptr<HeldButton> held_;
   Uint64 startTicks_ = 0;
   long framesRun_ = 0;
+  double framesPerSecond_ = 0;  // at the simulation rate; a change restarts the count
+  Uint64 nextDraw_ = 0;
   bool quit_ = false;
 };
 

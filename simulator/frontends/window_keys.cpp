@@ -61,4 +61,21 @@ bool IsFmcWindowMenuKey(const SDL_Keysym& key) {
   return key.sym == SDLK_w && (key.mod & KMOD_CTRL) != 0;
 }
 
+std::optional<FlightControl> FlightControlOfKey(const SDL_Keysym& key) {
+  struct ControlKey {
+    SDL_Keycode key;
+    FlightControl control;
+  };
+  static constexpr ControlKey kControlKeys[] = {
+      {SDLK_t, FlightControl::kStartStop}, {SDLK_g, FlightControl::kFaster},
+      {SDLK_v, FlightControl::kSlower},    {SDLK_b, FlightControl::kPause},
+      {SDLK_m, FlightControl::kMapMode},
+  };
+  if ((key.mod & KMOD_CTRL) == 0) return std::nullopt;
+  for (const ControlKey& row : kControlKeys) {
+    if (row.key == key.sym) return row.control;
+  }
+  return std::nullopt;
+}
+
 }  // namespace corvela::sim

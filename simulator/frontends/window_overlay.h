@@ -1,6 +1,6 @@
 // What the window front end draws beside the gauge: the status strip under it (simulator clock,
-// aircraft position, the menu key; the radios on its second line), the hovered area's tooltip, and
-// the veil over a closed FMC window.
+// aircraft position, the menu key; the flight's phase, altitude, speed, waypoint and rate; the
+// radios), the hovered area's tooltip, and the veil over a closed FMC window.
 #pragma once
 
 #include <span>
@@ -13,7 +13,7 @@
 namespace corvela::sim {
 
 inline constexpr int kStatusLineHeight = 16;
-inline constexpr int kStatusLines = 2;
+inline constexpr int kStatusLines = 3;
 inline constexpr int kStatusStripHeight = kStatusLines * kStatusLineHeight + 2;
 
 // "T+00:01:05  N47°27.00' W122°18.50'  1200 FT"

@@ -16,6 +16,8 @@ enum class Property : std::int32_t {
 };
 
 Property PropertyByName(std::string_view name);
+// The same for a terminated text, read once.
+Property PropertyByName(const char* name);
 std::string_view PropertyName(Property property);
 
 }  // namespace corvela::sim

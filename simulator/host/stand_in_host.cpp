@@ -47,6 +47,7 @@ std::int32_t StandInHost::RegisterNamedVariable(const std::string& name) {
   }
   namedVariableNames_.push_back(name);
   namedVariableValues_.push_back(0);
+  ++namedVariableGeneration_;
   return static_cast<std::int32_t>(namedVariableNames_.size());
 }
 
@@ -69,6 +70,21 @@ double StandInHost::NamedVariable(std::int32_t id) const {
 void StandInHost::SetNamedVariable(std::int32_t id, double value) {
   if (id < 1 || id > static_cast<std::int32_t>(namedVariableValues_.size())) return;
   namedVariableValues_[id - 1] = value;
+  ++namedVariableGeneration_;
+}
+
+void StandInHost::AdvanceWorld() {
+  clock_.AdvanceFrame();
+  if (clock_.paused()) return;
+  autopilot_.Step(aircraft_, gps_.flightPlan(), publishedRunways_, 1.0 / clock_.framesPerSecond());
+}
+
+void StandInHost::SetAutopilot(bool engaged) {
+  if (engaged) {
+    autopilot_.Engage(aircraft_, gps_.flightPlan(), publishedRunways_);
+  } else {
+    autopilot_.Disengage(aircraft_);
+  }
 }
 
 void StandInHost::TriggerKeyEvent(std::uint32_t event, std::uint32_t value) {
@@ -175,37 +191,48 @@ struct UnitsRow {
 };
 
 constexpr std::array kUnits = {
-    UnitsRow{"number", 1.0}, UnitsRow{"khz", 1e3},  UnitsRow{"mhz", 1e6}, UnitsRow{"degrees", 1.0},
-    UnitsRow{"feet", 1.0},   UnitsRow{"bool", 1.0}, UnitsRow{"hz", 1.0},  UnitsRow{"seconds", 1.0},
+    UnitsRow{"number", 1.0},  UnitsRow{"khz", 1e3},   UnitsRow{"mhz", 1e6},
+    UnitsRow{"degrees", 1.0}, UnitsRow{"feet", 1.0},  UnitsRow{"bool", 1.0},
+    UnitsRow{"hz", 1.0},      UnitsRow{"pound", 1.0}, UnitsRow{"pounds", 1.0},
+    UnitsRow{"seconds", 1.0},
 };
 
-// An aircraft variable by index (1, 2 for the receivers); frequencies in hertz.
+// An aircraft variable by index (1, 2 for the receivers); frequencies in hertz, weights in
+// pounds.
 struct AircraftVariableRow {
   std::string_view name;
-  double (*read)(const Radios&, const Clock&, std::int32_t index);
+  double (*read)(const StandInHost&, std::int32_t index);
 };
 
-double AdfActiveFrequencyHz(const Radios& radios, const Clock&, std::int32_t index) {
-  if (index == 1) return radios.adf1.frequencyHz;
-  if (index == 2) return radios.adf2.frequencyHz;
+double AdfActiveFrequencyHz(const StandInHost& host, std::int32_t index) {
+  if (index == 1) return host.radios().adf1.frequencyHz;
+  if (index == 2) return host.radios().adf2.frequencyHz;
   return 0;
 }
 
+double TotalWeightLb(const StandInHost& host, std::int32_t) {
+  return host.aircraft().totalWeightLb();
+}
+
+double FuelWeightLb(const StandInHost& host, std::int32_t) {
+  return host.aircraft().fuelWeightLb;
+}
+
 // The simulator's UTC date and time of day, from its clock.
-double ZuluYear(const Radios&, const Clock& clock, std::int32_t) {
-  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(clock.Now())};
+double ZuluYear(const StandInHost& host, std::int32_t) {
+  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(host.clock().Now())};
   return static_cast<int>(date.year());
 }
 
-double ZuluDayOfYear(const Radios&, const Clock& clock, std::int32_t) {
+double ZuluDayOfYear(const StandInHost& host, std::int32_t) {
   using namespace std::chrono;
-  const sys_days day = floor<days>(clock.Now());
+  const sys_days day = floor<days>(host.clock().Now());
   const year_month_day date{day};
   return (day - sys_days{date.year() / January / 1}).count() + 1;
 }
 
-double ZuluTimeSeconds(const Radios&, const Clock& clock, std::int32_t) {
-  const auto now = clock.Now();
+double ZuluTimeSeconds(const StandInHost& host, std::int32_t) {
+  const auto now = host.clock().Now();
   return std::chrono::duration<double>(now - std::chrono::floor<std::chrono::days>(now)).count();
 }
 
@@ -214,6 +241,8 @@ constexpr std::array kAircraftVariables = {
     AircraftVariableRow{"ZULU YEAR", ZuluYear},
     AircraftVariableRow{"ZULU DAY OF YEAR", ZuluDayOfYear},
     AircraftVariableRow{"ZULU TIME", ZuluTimeSeconds},
+    AircraftVariableRow{"TOTAL WEIGHT", TotalWeightLb},
+    AircraftVariableRow{"FUEL TOTAL QUANTITY WEIGHT", FuelWeightLb},
 };
 
 // Ids from 1 by place in a table; 0 for a name not in it.
@@ -248,7 +277,7 @@ double StandInHost::ReadAircraftVariable(std::int32_t variable, std::int32_t uni
   const AircraftVariableRow* read = RowOf(kAircraftVariables, variable);
   if (read == nullptr) return 0;
   const UnitsRow* unitsRow = RowOf(kUnits, units);
-  return read->read(radios_, clock_, index) / (unitsRow != nullptr ? unitsRow->hzPerUnit : 1.0);
+  return read->read(*this, index) / (unitsRow != nullptr ? unitsRow->hzPerUnit : 1.0);
 }
 
 }  // namespace corvela::sim

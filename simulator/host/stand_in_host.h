@@ -18,9 +18,11 @@
 
 #include "gps/gps_module_emulation.h"
 #include "host/keyboard_hooks.h"
+#include "host/published_runways.h"
 #include "navdb/navdb.h"
 #include "sim/sim_host.h"
 #include "world/aircraft.h"
+#include "world/autopilot.h"
 #include "world/clock.h"
 #include "world/map_display.h"
 #include "world/nav_data.h"
@@ -63,6 +65,13 @@ class StandInHost {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   Aircraft& aircraft() { return aircraft_; }
+  const Aircraft& aircraft() const { return aircraft_; }
+  Autopilot& autopilot() { return autopilot_; }
+  const Autopilot& autopilot() const { return autopilot_; }
+  // One frame of the world: the clock, then, unless paused, the aircraft.
+  void AdvanceWorld();
+  // The autopilot on or off, with the runways the FMC published.
+  void SetAutopilot(bool engaged);
   GpsModuleEmulation& gps() { return gps_; }
   Radios& radios() { return radios_; }
   const Radios& radios() const { return radios_; }
@@ -93,6 +102,8 @@ class StandInHost {
   double NamedVariable(const std::string& name) const;
   double NamedVariable(std::int32_t id) const;
   void SetNamedVariable(std::int32_t id, double value);
+  // Changes whenever a named variable is made or written.
+  std::uint64_t namedVariableGeneration() const { return namedVariableGeneration_; }
 
   // Every key event the module sent, oldest first; radio events also tune the radios.
   const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
@@ -116,6 +127,8 @@ class StandInHost {
   corvela::SimHost table_{};
   Clock clock_;
   Aircraft aircraft_;
+  Autopilot autopilot_;
+  PublishedRunways publishedRunways_{*this};
   NavData navData_;
   Radios radios_;
   MapDisplay mapDisplay_;
@@ -126,6 +139,7 @@ class StandInHost {
   std::filesystem::path documentsFolder_;  // empty until the default is looked up
   std::vector<std::string> namedVariableNames_;
   std::vector<double> namedVariableValues_;
+  std::uint64_t namedVariableGeneration_ = 0;
   std::vector<KeyEvent> keyEvents_;
   std::map<std::int32_t, bool> windowVisible_;
   std::map<std::string, void*> sharedData_;

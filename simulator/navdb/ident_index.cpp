@@ -18,6 +18,22 @@ bool keyBefore(const IndexedFacility& a, const IndexedFacility& b) {
   return a.icaoKey() < b.icaoKey();
 }
 
+// Up to eight characters, first highest, zero-padded: the numbers sort as the texts do.
+constexpr std::size_t kPackedLength = 8;
+std::uint64_t Packed(std::string_view ident) {
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < kPackedLength; ++i) {
+    const auto c = i < ident.size() ? static_cast<unsigned char>(ident[i]) : 0u;
+    packed = packed << 8 | c;
+  }
+  return packed;
+}
+
+bool IsEveryKind(KindSet kinds) {
+  return std::all_of(kAllKinds.begin(), kAllKinds.end(),
+                     [&](FacilityKind kind) { return kinds.contains(kind); });
+}
+
 }  // namespace
 
 std::size_t IdentIndex::slotOf(FacilityKind kind) {
@@ -39,7 +55,16 @@ void IdentIndex::add(const IndexedFacility& facility) {
 }
 
 void IdentIndex::sort() {
-  for (auto& table : tables_) std::sort(table.begin(), table.end(), identThenKeyBefore);
+  everyKind_.clear();
+  for (auto& table : tables_) {
+    std::sort(table.begin(), table.end(), identThenKeyBefore);
+    everyKind_.insert(everyKind_.end(), table.begin(), table.end());
+  }
+  std::sort(everyKind_.begin(), everyKind_.end(), identThenKeyBefore);
+  everyKindIdents_.clear();
+  for (const IndexedFacility& facility : everyKind_) {
+    everyKindIdents_.push_back(Packed(facility.ident()));
+  }
 }
 
 std::span<const IndexedFacility> IdentIndex::equalRange(FacilityKind kind,
@@ -55,6 +80,14 @@ std::span<const IndexedFacility> IdentIndex::equalRange(FacilityKind kind,
 }
 
 std::vector<IndexedFacility> IdentIndex::withIdent(std::string_view ident, KindSet kinds) const {
+  if (IsEveryKind(kinds) && ident.size() <= kPackedLength) {
+    const std::uint64_t packed = Packed(ident);
+    const auto first = std::lower_bound(everyKindIdents_.begin(), everyKindIdents_.end(), packed);
+    auto last = first;
+    while (last != everyKindIdents_.end() && *last == packed) ++last;
+    return {everyKind_.begin() + (first - everyKindIdents_.begin()),
+            everyKind_.begin() + (last - everyKindIdents_.begin())};
+  }
   std::vector<IndexedFacility> found;
   for (const FacilityKind kind : kAllKinds) {
     if (!kinds.contains(kind)) continue;
@@ -66,6 +99,12 @@ std::vector<IndexedFacility> IdentIndex::withIdent(std::string_view ident, KindS
 }
 
 std::optional<IndexedFacility> IdentIndex::firstAfter(std::string_view ident, KindSet kinds) const {
+  if (IsEveryKind(kinds) && ident.size() <= kPackedLength) {
+    const auto next =
+        std::upper_bound(everyKindIdents_.begin(), everyKindIdents_.end(), Packed(ident));
+    if (next == everyKindIdents_.end()) return std::nullopt;
+    return everyKind_[static_cast<std::size_t>(next - everyKindIdents_.begin())];
+  }
   std::optional<IndexedFacility> best;
   for (const FacilityKind kind : kAllKinds) {
     if (!kinds.contains(kind)) continue;

@@ -1,8 +1,11 @@
 // Facilities by ident, one sorted table per kind (ident, then ICAO key, in byte order), so
-// that equality and "first ident after" are binary searches whatever kinds are combined.
+// that equality and "first ident after" are binary searches whatever kinds are combined; and
+// one table of every kind in the same order, so that a search of all kinds (the GPS module's
+// usual one) is a single binary search whose matches are already in key order.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -29,6 +32,10 @@ class IdentIndex {
   static std::size_t slotOf(FacilityKind kind);
   std::span<const IndexedFacility> equalRange(FacilityKind kind, std::string_view ident) const;
   std::array<std::vector<IndexedFacility>, kKinds> tables_;
+  std::vector<IndexedFacility> everyKind_;
+  // The idents of everyKind_ packed into numbers that sort as the texts do: a binary search
+  // over them touches far less memory.
+  std::vector<std::uint64_t> everyKindIdents_;
 };
 
 }  // namespace corvela::navdb

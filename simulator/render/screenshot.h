@@ -1,4 +1,5 @@
-// A picture of one window's gauge written as a PNG file; needs no display.
+// A picture of one window's gauge, or of the moving map, written as a PNG file; needs no
+// display.
 #pragma once
 
 #include <filesystem>
@@ -9,5 +10,7 @@ namespace corvela::sim {
 
 // Throws SessionError when there is no such window or the file cannot be written.
 void WriteScreenshot(Session& session, int window, const std::filesystem::path& file);
+// The moving-map gauge as it shows now. Throws SessionError when the file cannot be written.
+void WriteMapScreenshot(Session& session, const std::filesystem::path& file);
 
 }  // namespace corvela::sim

@@ -1,10 +1,15 @@
-// The simulator's clock: elapsed seconds of simulator time, advanced a frame at a time, and
-// the simulator's date, which the magnetic model needs.
+// The simulator's clock: elapsed seconds of simulator time, advanced a frame at a time, the
+// simulation rate, and the simulator's date, which the magnetic model needs. A frame is always
+// 1/framesPerSecond of simulator time, so the gauges see the same frames at every rate; the
+// rate says how many frames the real-time front ends run in a second of real time.
 #pragma once
 
 #include <chrono>
 
 namespace corvela::sim {
+
+inline constexpr double kSlowestRate = 1;
+inline constexpr double kFastestRate = 128;
 
 inline constexpr std::chrono::year_month_day kDefaultSimulatorDate{
     std::chrono::year(2026), std::chrono::June, std::chrono::day(1)};
@@ -23,6 +28,11 @@ class Clock {
   bool paused() const { return paused_; }
   double elapsedSeconds() const { return elapsedSeconds_; }
   double framesPerSecond() const { return framesPerSecond_; }
+  // Kept within 1x to 128x.
+  void SetRate(double rate) {
+    rate_ = rate < kSlowestRate ? kSlowestRate : rate > kFastestRate ? kFastestRate : rate;
+  }
+  double rate() const { return rate_; }
 
   void SetStartDate(std::chrono::year_month_day date) { startDate_ = date; }
   // Midnight UTC of the start date plus the elapsed simulator time.
@@ -37,6 +47,7 @@ class Clock {
   std::chrono::year_month_day startDate_;
   double elapsedSeconds_ = 0;
   bool paused_ = false;
+  double rate_ = 1;
 };
 
 }  // namespace corvela::sim

@@ -50,7 +50,7 @@ TEST(ScriptRunner, AFailedExpectationPrintsTheScreenAndExitsOne) {
 TEST(ScriptRunner, MalformedLinesExitTwoNamingFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"frames x\n", "test.txt:1: \"x\" is not a number"},
-      {"\nfly now\n", "test.txt:2: unknown command \"fly\""},
+      {"\nsoar now\n", "test.txt:2: unknown command \"soar\""},
       {"type ~\n", "test.txt:1: the Airbus MCDU has no key \"~\""},
       {"del\n", "test.txt:1: the Airbus MCDU has no key \"DEL\""},
       {"expect data L7 \"X\"\n", "test.txt:1: \"L7\" is not a row"},

@@ -1,0 +1,88 @@
+// The autopilot that flies the GPS module's active flight plan, whatever edits it: it lines up
+// on the published departure runway (or at the departure airport), rolls, climbs at realistic
+// rates to the plan's cruising altitude, tracks each leg's great circle with 25° bank turns
+// anticipated before fly-by waypoints, sequences the active waypoint as a GPS does, honours a
+// direct-to at once, descends on a 3° path from the top of descent, flies to the published
+// arrival runway's threshold on its heading (or to the airport), lands and stops on the runway.
+//
+//   Autopilot autopilot;
+//   autopilot.Engage(aircraft, plan, runways);     // on the ground: the take-off roll
+//   autopilot.Step(aircraft, plan, runways, 1.0 / 18);  // each frame of simulator time
+//   autopilot.phase() == FlightPhase::kArrived     // the flight is over
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "world/aircraft.h"
+#include "world/flight_phase.h"
+#include "world/flight_plan.h"
+#include "world/published_runway.h"
+
+namespace corvela::sim {
+
+// The runways the FMC published; asked every step, so it should answer from a cache.
+class RunwaySource {
+ public:
+  virtual std::optional<RunwayTarget> DepartureRunway() = 0;
+  virtual std::optional<RunwayTarget> ArrivalRunway() = 0;
+
+ protected:
+  ~RunwaySource() = default;
+};
+
+class Autopilot {
+ public:
+  bool engaged() const { return engaged_; }
+  FlightPhase phase() const { return phase_; }
+
+  // On the ground the flight starts (line-up, then the roll); in the air it takes the route.
+  void Engage(Aircraft& aircraft, const FlightPlan& plan, RunwaySource& runways);
+  // On the ground the aircraft stops where it is; in the air it holds heading, speed and
+  // altitude.
+  void Disengage(Aircraft& aircraft);
+  // The aircraft was put somewhere by hand: whatever was flown is forgotten.
+  void Reset();
+
+  // `seconds` of simulator time; nothing moves for 0.
+  void Step(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways, double seconds);
+
+  // Distance still to fly to touchdown along the route, as of the last step; 0 on the ground.
+  double toGoNm() const { return toGoNm_; }
+
+ private:
+  enum class Stage { kRoute, kToFinal, kFinal };
+  struct Leg {
+    navdb::Position start;
+    navdb::Position end;
+    std::optional<double> nextCourseDeg;  // a fly-by turn follows
+    bool last = false;                    // the end is where the aircraft lands
+  };
+
+  void LineUp(Aircraft& aircraft, const FlightPlan& plan, RunwaySource& runways);
+  void Roll(Aircraft& aircraft, double seconds);
+  void Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways, double seconds);
+  void Brake(Aircraft& aircraft, double seconds);
+  Leg CurrentLeg(const Aircraft& aircraft, const FlightPlan& plan,
+                 const std::optional<RunwayTarget>& runway);
+  void Sequence(FlightPlan& plan);
+  double RouteAfterLegNm(const FlightPlan& plan, const std::optional<RunwayTarget>& runway);
+  void ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fieldFeet, double seconds);
+  void Touchdown(Aircraft& aircraft, const std::optional<RunwayTarget>& runway);
+  void Burn(Aircraft& aircraft, double seconds) const;
+
+  bool engaged_ = false;
+  FlightPhase phase_ = FlightPhase::kParked;
+  double lineUpSeconds_ = 0;
+  Stage stage_ = Stage::kRoute;
+  navdb::Position legStart_;  // where a leg starts that the plan does not begin
+  std::optional<RunwayTarget> landingRunway_;
+  double brakingKtPerS_ = 0;
+  double toGoNm_ = 0;
+  // Along the plan from waypoint 0 to each waypoint, kept until the plan changes.
+  std::vector<double> alongNm_;
+  std::optional<std::uint64_t> alongRevision_;
+};
+
+}  // namespace corvela::sim

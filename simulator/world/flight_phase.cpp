@@ -1,0 +1,15 @@
+#include "world/flight_phase.h"
+
+#include <array>
+
+namespace corvela::sim {
+
+std::string_view PhaseName(FlightPhase phase) {
+  // By FlightPhase.
+  static constexpr std::array<std::string_view, 9> kNames = {"parked",   "lineup",  "takeoff",
+                                                             "climb",    "cruise",  "descent",
+                                                             "approach", "landing", "arrived"};
+  return kNames[static_cast<std::size_t>(phase)];
+}
+
+}  // namespace corvela::sim

@@ -1,0 +1,263 @@
+// Whole flights through scripts: the autopilot flies the GPS module's active plan from the
+// departure runway to a stop on the arrival runway, as the FMC sees it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/fmc.h"
+#include "frontends/script.h"
+#include "sim/sim_host.h"
+#include "navdb/geodesy.h"
+#include "session.h"
+#include "world/flight_profile.h"
+#include "world/route_geometry.h"
+
+namespace corvela::sim {
+namespace {
+
+const std::string kFlights = CORVELA_FLIGHTS_DIR;
+
+struct Sample {
+  nlohmann::json aircraft;
+  double remainingNm = 0;
+  std::size_t navEvents = 0;  // NAV 1 frequency events sent so far
+};
+
+// A session with a script runner; each Run is a few more lines of the same script.
+class ScriptedFlight {
+ public:
+  ScriptedFlight() : runner_(session_, out_, errors_) {}
+
+  int Run(const std::string& lines) {
+    out_.str("");
+    std::istringstream script(lines);
+    return runner_.Run(script, "flight.txt");
+  }
+  nlohmann::json Aircraft() {
+    EXPECT_EQ(Run("aircraft\n"), ScriptRunner::kOk) << errors_.str();
+    return nlohmann::json::parse(out_.str());
+  }
+  std::size_t Nav1Events() const {
+    std::size_t count = 0;
+    for (const KeyEvent& event : session_.KeyEvents()) {
+      if (event.event == corvela::key_events::kNav1Set) ++count;
+    }
+    return count;
+  }
+  // Samples every two seconds until the flight is over or three hours have passed.
+  std::vector<Sample> FlyToTheEnd() {
+    std::vector<Sample> samples;
+    for (int i = 0; i < 5400; ++i) {
+      EXPECT_EQ(Run("seconds 2\n"), ScriptRunner::kOk) << errors_.str();
+      samples.push_back({Aircraft(), session_.RemainingNm(), Nav1Events()});
+      if (samples.back().aircraft["phase"] == "arrived") break;
+    }
+    return samples;
+  }
+
+  Session session_;
+  std::ostringstream out_;
+  std::ostringstream errors_;
+  ScriptRunner runner_;
+};
+
+navdb::Position PositionOf(const nlohmann::json& aircraft) {
+  return {aircraft["lat"].get<double>(), aircraft["lon"].get<double>()};
+}
+
+const navdb::RunwayEnd& EndOf(const navdb::Runway& runway, const std::string& designation) {
+  return runway.ends[0].designation == designation ? runway.ends[0] : runway.ends[1];
+}
+
+TEST(Flight, KseaToKpdxFromRunwayToRunway) {
+  ScriptedFlight flight;
+  ASSERT_EQ(flight.Run("plan load \"" + kFlights + "/KSEA-KPDX.pln\"\nseconds 2\n"),
+            ScriptRunner::kOk)
+      << flight.errors_.str();
+  // The ILS of 10R armed as the radio page would arm it.
+  corvela::FMC& fmc = *flight.session_.fmc();
+  fmc.ilsFrequency = 110.5f;
+  fmc.ilsCourse = 103;
+  fmc.ilsArmed = true;
+  ASSERT_EQ(flight.Run("autopilot on\n"), ScriptRunner::kOk);
+  const nlohmann::json start = flight.Aircraft();
+  const std::vector<Sample> samples = flight.FlyToTheEnd();
+  ASSERT_FALSE(samples.empty());
+  const nlohmann::json& end = samples.back().aircraft;
+  ASSERT_EQ(end["phase"], "arrived") << end.dump();
+
+  const FlightPlan& plan = flight.session_.flightPlan();
+  const auto& waypoints = plan.waypoints();
+  ASSERT_EQ(waypoints.size(), 5u);
+
+  // The active waypoint advances one at a time, in order, to the destination.
+  int active = start["active_waypoint"];
+  EXPECT_EQ(active, 1);
+  for (const Sample& sample : samples) {
+    const int now = sample.aircraft["active_waypoint"];
+    EXPECT_TRUE(now == active || now == active + 1) << active << " then " << now;
+    active = now;
+  }
+  EXPECT_EQ(active, 4);
+
+  // Each fly-by turn is flown within a mile of the arc that 25° of bank draws.
+  for (std::size_t i = 1; i + 1 < waypoints.size(); ++i) {
+    double closestNm = 1e9;
+    double speedKt = 0;
+    for (const Sample& sample : samples) {
+      const double nm = navdb::distanceNm(PositionOf(sample.aircraft), waypoints[i].position);
+      if (nm < closestNm) {
+        closestNm = nm;
+        speedKt = sample.aircraft["gs_kt"];
+      }
+    }
+    const double inbound = navdb::normalizedDeg(
+        navdb::initialBearingDeg(waypoints[i].position, waypoints[i - 1].position) + 180);
+    const double outbound =
+        navdb::initialBearingDeg(waypoints[i].position, waypoints[i + 1].position);
+    const double halfTurn = std::fabs(TurnDeg(inbound, outbound)) / 2 * navdb::kRadiansPerDegree;
+    const double arcFromWaypointNm = TurnRadiusNm(speedKt) * (1 / std::cos(halfTurn) - 1);
+    EXPECT_LE(closestNm, arcFromWaypointNm + 1.0) << waypoints[i].ident;
+  }
+
+  // The remaining distance falls to about 0; on final it may grow a little as the approach
+  // swings out to the runway's axis.
+  double least = samples.front().remainingNm;
+  for (const Sample& sample : samples) {
+    EXPECT_LE(sample.remainingNm, least + 3.0) << sample.aircraft.dump();
+    least = std::min(least, sample.remainingNm);
+  }
+  EXPECT_LT(samples.back().remainingNm, 2.0);
+
+  // The cruising altitude is reached, held and left; fuel only goes down.
+  bool cruised = false;
+  bool leftCruise = false;
+  double fuel = start["fuel_lb"];
+  for (const Sample& sample : samples) {
+    const double altitude = sample.aircraft["alt_ft"];
+    if (sample.aircraft["phase"] == "cruise" && std::fabs(altitude - 16000) < 1) cruised = true;
+    if (cruised && altitude < 15000) leftCruise = true;
+    EXPECT_LE(sample.aircraft["fuel_lb"].get<double>(), fuel);
+    fuel = sample.aircraft["fuel_lb"];
+  }
+  EXPECT_TRUE(cruised);
+  EXPECT_TRUE(leftCruise);
+  EXPECT_LT(end["fuel_lb"].get<double>(), start["fuel_lb"].get<double>() - 500);
+  EXPECT_DOUBLE_EQ(end["total_lb"].get<double>() - end["fuel_lb"].get<double>(),
+                   start["total_lb"].get<double>() - start["fuel_lb"].get<double>());
+
+  // Stopped on runway 10R of KPDX, between its thresholds and on its centre line.
+  const navdb::Airport* kpdx = flight.session_.host().navDatabase()->airportByKey("A      KPDX");
+  ASSERT_NE(kpdx, nullptr);
+  const navdb::Runway* runway = nullptr;
+  for (const navdb::Runway& candidate : kpdx->runways) {
+    if (candidate.designation == "10R-28L") runway = &candidate;
+  }
+  ASSERT_NE(runway, nullptr);
+  const LegOffset onRunway = OffsetFromLeg(EndOf(*runway, "10R").threshold,
+                                           EndOf(*runway, "28L").threshold, PositionOf(end));
+  const double alongMetres = onRunway.alongTrackNm * 1852;
+  EXPECT_GT(alongMetres, 0);
+  EXPECT_LT(alongMetres, runway->lengthMetres);
+  EXPECT_LT(std::fabs(onRunway.crossTrackNm * 1852), runway->widthMetres / 2);
+  EXPECT_TRUE(end["on_ground"].get<bool>());
+  EXPECT_EQ(end["gs_kt"].get<double>(), 0);
+
+  // The ILS auto-tune, where the FMC has it, fires once, within 30 NM of the end.
+  std::size_t before = 0;
+  for (const Sample& sample : samples) {
+    if (sample.navEvents != before) EXPECT_LT(sample.remainingNm, 30.5);
+    before = sample.navEvents;
+  }
+  EXPECT_LE(before, 1u);
+}
+
+TEST(Flight, WithoutAnArrivalRunwayItLandsAtTheAirport) {
+  // A plain description names no runways.
+  ScriptedFlight plain;
+  ASSERT_EQ(plain.Run("plan load \"" + kFlights + "/KSEA-KPDX.pln\"\n"), ScriptRunner::kOk);
+  plain.session_.flightPlan().SetDescription("KSEA, KPDX");
+  ASSERT_EQ(plain.Run("seconds 2\nautopilot on\nfly until arrival within 7200\n"),
+            ScriptRunner::kOk)
+      << plain.errors_.str();
+  const nlohmann::json end = plain.Aircraft();
+  const navdb::Position kpdx = plain.session_.flightPlan().waypoints().back().position;
+  EXPECT_LT(navdb::distanceNm(PositionOf(end), kpdx), 1.5) << end.dump();
+  EXPECT_EQ(end["phase"], "arrived");
+}
+
+TEST(Flight, DirectToMidFlightTurnsAtOnce) {
+  ScriptedFlight flight;
+  ASSERT_EQ(flight.Run("plan load \"" + kFlights +
+                       "/KSEA-KPDX.pln\"\nseconds 2\nautopilot on\nfly until waypoint 2\n"
+                       "seconds 60\n"),
+            ScriptRunner::kOk)
+      << flight.errors_.str();
+  const double headingBefore = flight.Aircraft()["heading"];
+  // As the FMC goes direct: the target's key, then the direct-to.
+  GpsModuleEmulation& gps = flight.session_.host().gps();
+  gps.WriteText(Property::kFlightPlanNewWaypointICAO, "VK1    BTG  ");
+  gps.WriteNumber(Property::kFlightPlanDirectToDestination, 1);
+  const navdb::Position btg = flight.session_.flightPlan().waypoints()[1].position;
+  ASSERT_EQ(flight.session_.flightPlan().activeIndex(), 1u);
+  ASSERT_EQ(flight.Run("seconds 1\n"), ScriptRunner::kOk);
+  const nlohmann::json turning = flight.Aircraft();
+  const double bearing = navdb::initialBearingDeg(PositionOf(turning), btg);
+  // Within a second the heading has moved toward the new target ...
+  EXPECT_LT(std::fabs(TurnDeg(turning["heading"], bearing)),
+            std::fabs(TurnDeg(headingBefore, bearing)) - 1.0);
+  // ... and soon the aircraft flies straight at it.
+  ASSERT_EQ(flight.Run("seconds 60\n"), ScriptRunner::kOk);
+  const nlohmann::json settled = flight.Aircraft();
+  EXPECT_LT(
+      std::fabs(TurnDeg(settled["heading"], navdb::initialBearingDeg(PositionOf(settled), btg))),
+      2.0);
+  EXPECT_EQ(settled["active_ident"], "BTG");
+}
+
+TEST(Flight, ScriptCommandsRefuseWhatTheyCannotDo) {
+  struct Case {
+    const char* script;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"fly until arrival within 10\n", ScriptRunner::kExpectFailed, "nothing flies it"},
+      {"plan load \"" CORVELA_FLIGHTS_DIR "/KSEA-KPDX.pln\"\nautopilot on\n"
+       "fly until arrival within 60\n",
+       ScriptRunner::kExpectFailed, "60 s passed first"},
+      {"autopilot maybe\n", ScriptRunner::kBadLine, "autopilot on or autopilot off"},
+      {"fly until waypoint -1\n", ScriptRunner::kBadLine, "whole number"},
+      {"fly until remaining nan\n", ScriptRunner::kBadLine, "\"nan\" is not a number"},
+      {"fly until arrival within inf\n", ScriptRunner::kBadLine, "\"inf\" is not a number"},
+      {"fly to KPDX\n", ScriptRunner::kBadLine, "fly until arrival"},
+      {"rate 256\n", ScriptRunner::kBadLine, "from 1 to 128"},
+      {"seconds inf\n", ScriptRunner::kBadLine, "\"inf\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    ScriptedFlight flight;
+    EXPECT_EQ(flight.Run(c.script), c.status) << c.script;
+    EXPECT_NE(flight.errors_.str().find(c.message), std::string::npos)
+        << c.script << flight.errors_.str();
+  }
+}
+
+TEST(Flight, RateAndAircraftLine) {
+  ScriptedFlight flight;
+  ASSERT_EQ(flight.Run("rate 64\n"), ScriptRunner::kOk);
+  EXPECT_EQ(flight.session_.host().clock().rate(), 64);
+  const nlohmann::json line = flight.Aircraft();
+  for (const char* key : {"lat", "lon", "alt_ft", "heading", "gs_kt", "vs_fpm", "on_ground",
+                          "total_lb", "fuel_lb", "active_waypoint", "phase"}) {
+    EXPECT_TRUE(line.contains(key)) << key;
+  }
+  EXPECT_EQ(line["phase"], "parked");
+  EXPECT_EQ(line["active_waypoint"], -1);
+}
+
+}  // namespace
+}  // namespace corvela::sim
