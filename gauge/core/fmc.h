@@ -125,6 +125,11 @@ class FMC {
   // Completion handlers of tuning by ident.
   void CompleteNavTuning(const void* record);
   void CompleteAdfTuning(const void* record);
+  // Radio tuning: the code of a NAV frequency for the simulator's key events, and the two ADF
+  // receivers tuned by frequency in kHz.
+  static std::uint16_t NavFrequencyCode(double mhz);
+  void TuneAdf1(double khz);
+  void TuneAdf2(double khz);
   // Rows of a list page: half the line count, less one.
   int ListRows() const;
   // Line-select keys shared by both looks' page tables: the DATA page's commands, and L6 back to

@@ -10,5 +10,10 @@ void FMC::ToggleIlsAutoTune() {}
 void FMC::UpdateIlsAutoTune() {}
 void FMC::CompleteNavTuning(const void*) {}
 void FMC::CompleteAdfTuning(const void*) {}
+std::uint16_t FMC::NavFrequencyCode(double) {
+  return 0;
+}
+void FMC::TuneAdf1(double) {}
+void FMC::TuneAdf2(double) {}
 
 }  // namespace corvela
