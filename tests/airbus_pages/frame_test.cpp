@@ -61,10 +61,10 @@ TEST_F(FrameTest, EachPageKeyShowsItsPage) {
 
 TEST_F(FrameTest, DisplayColoursFollowWhatThePageDrawsWithoutAPageChange) {
   Click("INIT Page");
-  EXPECT_EQ(Screen().data[Index("R1")].displayColor, kAmber);
+  EXPECT_EQ(Screen().data[Index("R1")].displayColor, ScaleColorByBrightness(kAmber, 1.0f));
   Fly({kKsea, kOlm, kBtg, kKpdx});
   EXPECT_EQ(Data("R1"), "KSEA/KPDX");
-  EXPECT_EQ(Screen().data[Index("R1")].displayColor, kCyan);
+  EXPECT_EQ(Screen().data[Index("R1")].displayColor, ScaleColorByBrightness(kCyan, 1.0f));
 }
 
 TEST_F(FrameTest, ScrollKeysAndArrowsOnTheFlightPlan) {

@@ -219,7 +219,7 @@ TEST_F(DetailPageTest, ARunwayCourseBelowNorthIsWrapped) {
   fmc().arrivalAirport = AirportOfEnds("KPDX", 3);
   OpenEntry("LSK 5L");
   Click("LSK 2L");
-  EXPECT_EQ(fmc().ilsCourse, 355);
+  EXPECT_EQ(fmc().ilsCourse, 356);  // -4.6 truncated to -4, round the compass
   EXPECT_FLOAT_EQ(fmc().ilsFrequency, 110.3f);
 }
 

@@ -1,7 +1,6 @@
 // The Airbus CLR key and the page keys whose effect is to change the page.
 #include <cstdint>
 
-#include "base/module_state.h"
 #include "pages/airbus/active_waypoint.h"
 #include "pages/airbus/airbus_fmc.h"
 #include "pages/airbus/airbus_pages.h"
@@ -11,11 +10,6 @@ namespace corvela {
 namespace pages = airbus_pages;
 using airbus_pages::ActiveWaypoint;
 using airbus_pages::FromWaypoint;
-
-namespace {
-// Rows of the route list above the destination line, less one.
-constexpr std::int64_t kAirportEndRows = 5;
-}  // namespace
 
 void AirbusFMC::OnClearKey() {
   EraseMessageOrScratchpad(ScratchpadErase::kLastCharacter);
@@ -44,27 +38,6 @@ void AirbusFMC::OnDirToKey() {
   const std::uint32_t from = FromWaypoint(ActiveWaypoint(gpsLink));
   routeListFirst = from;
   routeListMinimum = from;
-}
-
-namespace {
-// Whether the next AIRPORT press on F-PLN shows the FROM waypoint at the top (on) or the end of
-// the route (off); it alternates for the life of the module.
-bool gAirportShowsFrom = false;
-const ModuleStateReset kResetAirportShowsFrom([] { gAirportShowsFrom = false; });
-}  // namespace
-
-// Acts on F-PLN with a route only: the route's end comes into view, then the FROM waypoint goes
-// to the top, and so on.
-void AirbusFMC::OnAirportKey() {
-  if (currentPage != pages::kFlightPlan || !planActive) return;
-  const std::uint32_t active = ActiveWaypoint(gpsLink);
-  if (!gAirportShowsFrom) {
-    const std::int64_t endInView = std::int64_t{waypointCount} - kAirportEndRows - 1;
-    routeListFirst = endInView > active ? static_cast<std::uint32_t>(endInView) : active;
-  } else if (active != 0) {
-    routeListFirst = active - 1;
-  }
-  gAirportShowsFrom = !gAirportShowsFrom;
 }
 
 }  // namespace corvela

@@ -2,8 +2,10 @@
 // distance still to fly; its row keys edit the route.
 #include <algorithm>
 
+#include "base/module_state.h"
 #include "pages/airbus/active_waypoint.h"
 #include "pages/airbus/airbus_fmc.h"
+#include "pages/airbus/airbus_pages.h"
 #include "pages/airbus/page_text.h"
 #include "sim/shared_data.h"
 
@@ -15,7 +17,19 @@ constexpr std::uint32_t kRouteRows = 5;  // L6 shows the destination
 constexpr const char* kNoRoute = "NO FPLN";
 constexpr const char* kNoPredictions = "---/---";
 
+// Whether the next AIRPORT press on F-PLN shows the FROM waypoint at the top (on) or the end of
+// the route (off); it alternates for the life of the module.
+bool gAirportShowsFrom = false;
+const ModuleStateReset kResetAirportShowsFrom([] { gAirportShowsFrom = false; });
+
 }  // namespace
+
+// A new route is listed from its first entry.
+void AirbusFMC::CreateRouteFromAirports() {
+  FMC::CreateRouteFromAirports();
+  routeListFirst = 0;
+  routeListMinimum = 0;
+}
 
 void AirbusFMC::DrawFlightPlanPage() {
   title.Set("F-PLN");
@@ -87,6 +101,20 @@ void AirbusFMC::OnFlightPlanPageKey(int index) {
   if (index > LineIndex(Row::L6)) return;  // the right keys do nothing
   const std::uint32_t entry = routeListFirst + static_cast<std::uint32_t>(index);
   if (entry < count) InsertWaypointEntry(entry);
+}
+
+// Acts on F-PLN with a route only: the route's end comes into view, then the FROM waypoint goes
+// to the top, and so on.
+void AirbusFMC::OnAirportKey() {
+  if (currentPage != airbus_pages::kFlightPlan || !planActive) return;
+  const std::uint32_t active = airbus_pages::ActiveWaypoint(gpsLink);
+  if (!gAirportShowsFrom) {
+    const std::int64_t endInView = std::int64_t{waypointCount} - kRouteRows - 1;
+    routeListFirst = endInView > active ? static_cast<std::uint32_t>(endInView) : active;
+  } else if (active != 0) {
+    routeListFirst = active - 1;
+  }
+  gAirportShowsFrom = !gAirportShowsFrom;
 }
 
 }  // namespace corvela
