@@ -13,6 +13,9 @@ inline constexpr std::int32_t kNavaidInfo = 3;
 inline constexpr std::int32_t kAirportInfo = 4;
 inline constexpr std::int32_t kAirportRunways = 5;
 inline constexpr std::int32_t kAirportFrequencies = 6;
+// RADIO NAV on the Airbus look, where tuning a receiver by ident returns; no page on the
+// Boeing look, which does not tune by ident.
+inline constexpr std::int32_t kRadioNav = 11;
 // MULTIPLES on the Airbus look, SELECT DESIRED WPT on the Boeing look.
 inline constexpr std::int32_t kMultipleMatches = 12;
 

@@ -4,10 +4,6 @@
 
 namespace corvela {
 
-namespace {
-constexpr const char* kNoStationIdent = "---";
-}  // namespace
-
 FMC::FMC() {
   nav1Ident.Set(kNoStationIdent);
   nav2Ident.Set(kNoStationIdent);

@@ -27,6 +27,9 @@ FixedText<4> DecodeRunwayDesignation(double code);
 
 using HookHandle = void*;
 
+// What a station ident field holds until the ident of a newly tuned station is learned.
+inline constexpr const char* kNoStationIdent = "---";
+
 class FMC {
  public:
   // Called when a GPS answer arrives: the record is an AirportRecord for airport lookups and a
@@ -125,9 +128,11 @@ class FMC {
   // Completion handlers of tuning by ident.
   void CompleteNavTuning(const void* record);
   void CompleteAdfTuning(const void* record);
-  // Radio tuning: the code of a NAV frequency for the simulator's key events, and the two ADF
-  // receivers tuned by frequency in kHz.
+  // Radio tuning: the binary-coded decimals the simulator's radio key events take (one decimal
+  // digit per four bits), and the two ADF receivers tuned by frequency in kHz.
   static std::uint16_t NavFrequencyCode(double mhz);
+  static std::uint16_t AdfShortCode(double khz);
+  static std::uint32_t AdfLongCode(double khz);
   void TuneAdf1(double khz);
   void TuneAdf2(double khz);
   // Rows of a list page: half the line count, less one.

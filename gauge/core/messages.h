@@ -14,5 +14,6 @@ inline constexpr const char* kInop = "INOP";
 inline constexpr const char* kDepartureNotFound = "DEP NOT FOUND";
 inline constexpr const char* kArrivalNotFound = "ARR NOT FOUND";
 inline constexpr const char* kCheckPosition = "CHECK POSITION";
+inline constexpr const char* kEnterIlsFrequency = "ENTER ILS FREQ";
 
 }  // namespace corvela::messages

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontends/radio_readout.h"
 #include "host/panel.h"
 
 namespace corvela::sim {
@@ -51,10 +52,13 @@ void GaugeWindow::Draw() {
   SDL_FillRect(canvas_.get(), nullptr, 0);
   painter_.PaintInto(*session_.Window(panelWindow_).gauge, canvas_.get());
   const auto& aircraft = session_.host().aircraft();
-  overlay_.DrawStatus(canvas_.get(), gaugeHeight_,
-                      StatusText(session_.ElapsedSeconds(), aircraft.latitude, aircraft.longitude,
-                                 aircraft.altitudeFeet) +
-                          "  Ctrl+W: FMC window");
+  const std::string status[] = {
+      StatusText(session_.ElapsedSeconds(), aircraft.latitude, aircraft.longitude,
+                 aircraft.altitudeFeet) +
+          "  Ctrl+W: FMC window",
+      RadiosLine(ReadRadios(session_.host())),
+  };
+  overlay_.DrawStatus(canvas_.get(), gaugeHeight_, status);
   if (!session_.IsFmcWindowVisible()) {
     overlay_.DrawClosed(canvas_.get(), gaugeWidth_, gaugeHeight_);
   } else if (pointer_) {

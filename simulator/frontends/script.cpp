@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "frontends/radio_readout.h"
 #include "frontends/screen_json.h"
 #include "frontends/screen_text.h"
 #include "frontends/text_encoding.h"
@@ -188,6 +189,9 @@ void ScriptRunner::Execute(const std::string& line) {
     } else {
       Malformed("plan load FILE or plan clear");
     }
+  } else if (command == "radios") {
+    RequireCount(words, 1, 1);
+    out_ << RadiosJson(ReadRadios(session_.host())) << "\n";
   } else if (command == "map") {
     RequireCount(words, 1, 3);
     MapDisplay& map = session_.host().mapDisplay();

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frontends/radio_readout.h"
 #include "frontends/terminal_controller.h"
 #include "frontends/terminal_keys.h"
 #include "frontends/terminal_layout.h"
@@ -124,6 +125,7 @@ class CursesTerminal {
       Look look = session.LookOf(window);
       DrawHeader(session, window, look);
       row = DrawCdu(session, window);
+      row = DrawLine(row, RadiosLine(ReadRadios(session.host())), A_NORMAL);
       row = DrawLine(row, controller.message(), A_BOLD);
       for (const std::string& line : HelpLines(look, static_cast<std::size_t>(COLS))) {
         row = DrawLine(row, line, A_DIM);

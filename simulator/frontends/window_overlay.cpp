@@ -54,10 +54,14 @@ void WindowOverlay::Label(SDL_Surface* canvas, int x, int y, int size, const std
   SDL_BlitSurface(rendered.get(), nullptr, canvas, &at);
 }
 
-void WindowOverlay::DrawStatus(SDL_Surface* canvas, int top, const std::string& text) {
+void WindowOverlay::DrawStatus(SDL_Surface* canvas, int top, std::span<const std::string> lines) {
   SDL_Rect strip{0, top, canvas->w, kStatusStripHeight};
   SDL_FillRect(canvas, &strip, SDL_MapRGB(canvas->format, 16, 18, 20));
-  Label(canvas, 4, top + 1, kStatusFontSize, text, kStatusText);
+  const std::size_t count = std::min<std::size_t>(lines.size(), kStatusLines);
+  for (std::size_t i = 0; i < count; ++i) {
+    Label(canvas, 4, top + 1 + static_cast<int>(i) * kStatusLineHeight, kStatusFontSize, lines[i],
+          kStatusText);
+  }
 }
 
 void WindowOverlay::DrawTooltip(SDL_Surface* canvas, corvela::PixelPoint pointer,

@@ -1,8 +1,9 @@
 // What the window front end draws beside the gauge: the status strip under it (simulator clock,
-// aircraft position, the menu key), the hovered area's tooltip, and the veil over a closed FMC
-// window.
+// aircraft position, the menu key; the radios on its second line), the hovered area's tooltip, and
+// the veil over a closed FMC window.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "host/mouse_map.h"
@@ -11,7 +12,9 @@
 
 namespace corvela::sim {
 
-inline constexpr int kStatusStripHeight = 18;
+inline constexpr int kStatusLineHeight = 16;
+inline constexpr int kStatusLines = 2;
+inline constexpr int kStatusStripHeight = kStatusLines * kStatusLineHeight + 2;
 
 // "T+00:01:05  N47°27.00' W122°18.50'  1200 FT"
 std::string StatusText(double elapsedSeconds, double latitude, double longitude,
@@ -19,7 +22,8 @@ std::string StatusText(double elapsedSeconds, double latitude, double longitude,
 
 class WindowOverlay {
  public:
-  void DrawStatus(SDL_Surface* canvas, int top, const std::string& text);
+  // At most kStatusLines lines.
+  void DrawStatus(SDL_Surface* canvas, int top, std::span<const std::string> lines);
   // Near the pointer, kept inside the canvas.
   void DrawTooltip(SDL_Surface* canvas, corvela::PixelPoint pointer, const std::string& text);
   // Greys the gauge and says how to reopen the window.

@@ -149,8 +149,13 @@ constexpr std::array kTextExpressions = {
 const char* StandInHost::HeardIdentText(RadioSlot slot) {
   const ReceiverRow& receiver = kReceivers[static_cast<std::size_t>(slot)];
   std::string& text = heardIdents_[static_cast<std::size_t>(slot)];
-  text = HeardStationIdent(navDatabase(), {aircraft_.latitude, aircraft_.longitude}, receiver.kind,
-                           receiver.frequencyHz(radios_));
+  const std::uint32_t frequencyHz = receiver.frequencyHz(radios_);
+  // The FMC asks every frame until it learns an ident: a receiver with nothing tuned must not
+  // load the navigation data.
+  text = frequencyHz == 0
+             ? std::string()
+             : HeardStationIdent(navDatabase(), {aircraft_.latitude, aircraft_.longitude},
+                                 receiver.kind, frequencyHz);
   return text.c_str();
 }
 

@@ -38,6 +38,7 @@ std::string Contents(std::FILE* file) {
 TEST(TerminalSmoke, DrawsTheCduAndTakesKeysUntilQuit) {
   Session session;
   session.OpenWindow(Look::kBoeing);
+  session.radios().nav1 = {113'100'000, 40};
   File input = FileWith(
       "\t"       // Ctrl+I: INIT REF
       "ksea"     // typed on the key caps
@@ -62,6 +63,7 @@ TEST(TerminalSmoke, DrawsTheCduAndTakesKeysUntilQuit) {
   std::string drawn = Contents(output.get());
   EXPECT_NE(drawn.find("B737 CDU"), std::string::npos);
   EXPECT_NE(drawn.find("^Q quit"), std::string::npos);
+  EXPECT_NE(drawn.find("NAV1 113.10 CRS 040"), std::string::npos);
   // xterm-256color can redefine its palette, so the display colours are set exactly.
   EXPECT_NE(drawn.find("\x1b]4;16;rgb:"), std::string::npos);
 }

@@ -97,6 +97,22 @@ TEST(ScriptRunner, WindowsOpenCloseAndHide) {
   EXPECT_TRUE(screen.contains("scroll"));
 }
 
+// The four radios as the stand-in has them, with the idents of the stations received.
+TEST(ScriptRunner, RadiosPrintsFrequenciesCoursesAndIdents) {
+  Session session;
+  session.SetAircraftPosition(47.45, -122.31);  // over Seattle
+  session.radios().nav1 = {116'800'000, 164};   // SEA VORTAC
+  session.radios().adf2 = {1'234'500};          // nothing on it here
+  std::istringstream script("radios\n");
+  std::ostringstream out, errors;
+  ScriptRunner runner(session, out, errors);
+  ASSERT_EQ(runner.Run(script, "test.txt"), ScriptRunner::kOk) << errors.str();
+  EXPECT_EQ(out.str(), R"({"nav1":{"mhz":116.80,"course":164,"ident":"SEA"},)"
+                       R"("nav2":{"mhz":0.00,"course":0,"ident":""},"adf1":{"khz":0.0,"ident":""},)"
+                       R"("adf2":{"khz":1234.5,"ident":""}})"
+                       "\n");
+}
+
 // The moving-map gauge's record: the script sets its mode, the FMC sees it through the shared
 // data and moves its centre waypoint, and the script prints both.
 TEST(ScriptRunner, MapSetsTheModeAndShowsWhatTheFmcWrote) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kLowestVorMhz = 108.0;
 constexpr double kVorMhzAbove = 118.0;  // excluded
-constexpr const char* kNoStation = "---";
 constexpr std::int32_t kDegreesPerTurn = 360;
 
 enum Purpose : std::int32_t { kTuneNav1 = 4, kTuneNav2 = 5, kTuneAdf1 = 6, kTuneAdf2 = 7 };
@@ -163,7 +162,7 @@ void AirbusFMC::EnterVorFrequencyOrIdent(std::uint32_t event, FixedText<10>& ide
   std::optional<double> mhz = LeadingDecimalNumber(scratchpad.view());
   if (mhz && IsVorFrequency(*mhz)) {
     Host().TriggerKeyEvent(event, NavFrequencyCode(*mhz));
-    ident.Set(kNoStation);
+    ident.Set(kNoStationIdent);
     scratchpad.Clear();
     return;
   }
@@ -184,7 +183,7 @@ void AirbusFMC::EnterAdfFrequencyOrIdent(void (FMC::*tune)(double), FixedText<10
   if (scratchpad.Empty()) return;
   std::optional<double> khz = LeadingDecimalNumber(scratchpad.view());
   if (khz && *khz > 0) {
-    ident.Set(kNoStation);
+    ident.Set(kNoStationIdent);
     (this->*tune)(*khz);
     scratchpad.Clear();
     return;
