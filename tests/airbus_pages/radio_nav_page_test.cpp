@@ -112,7 +112,7 @@ TEST_F(RadioNavPageTest, AutotuneArmsWithAnIlsFrequencyAndThenShowsDashes) {
   EXPECT_EQ(radios().nav1.courseDeg, 164);
   Lsk("R6");
   EXPECT_EQ(Data("R6"), "OFF");
-  EXPECT_EQ(Data("L1"), "---/110.300");
+  EXPECT_EQ(Data("L1"), "ISEA/110.300");  // KSEA 34R's localizer, in range
 }
 
 }  // namespace
