@@ -9,6 +9,7 @@
 #include "pages/boeing/boeing_fmc.h"
 #include "panel/highlight_band.h"
 #include "panel/keyboard_capture.h"
+#include "sim/shared_data.h"
 #include "sim/sim_host.h"
 
 namespace corvela {
@@ -21,25 +22,13 @@ FMC* gFmc = nullptr;
 std::int32_t gAirbusInstances = 0;
 // Connected instances of "B737 CDU".
 std::int32_t gBoeingInstances = 0;
-// Another gauge's shared record; once found it stays for the life of the module.
-void* gSharedData = nullptr;
 // The bottom-line text of the CLR state.
 FixedText<20> gClearStateText;
 const ModuleStateReset kResetInstances([] {
   gAirbusInstances = 0;
   gBoeingInstances = 0;
-  gSharedData = nullptr;
   gClearStateText.Clear();
 });
-
-constexpr const char* kSharedDataName = "KLUV_SHARED_DATA";
-
-void BindSharedData() {
-  if (gSharedData != nullptr) return;
-  TokenVariable shared{};
-  Host().BindSharedVariable(&shared, kSharedDataName);
-  gSharedData = reinterpret_cast<void*>(shared.pointerWord);
-}
 
 // The module never throws: a look that cannot be built leaves no FMC. The keyboard hook goes in
 // once the FMC exists and comes out before it goes.
@@ -112,9 +101,6 @@ FMC* CurrentFmc() {
 }
 const char* ClearStateText() {
   return gClearStateText.c_str();
-}
-void* SharedData() {
-  return gSharedData;
 }
 
 void CORVELA_HOSTCALL AirbusGaugeCallback(GaugeHeader*, std::int32_t serviceId, HostWord) {

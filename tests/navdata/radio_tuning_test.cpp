@@ -11,6 +11,8 @@
 #include "core/activities.h"
 #include "core/common_pages.h"
 #include "core/fmc.h"
+#include "sim/import_table.h"
+#include "sim/sim_host.h"
 #include "navdb/fixture_database.h"
 #include "navdb/navdb.h"
 #include "session.h"

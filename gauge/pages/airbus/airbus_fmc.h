@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/fmc.h"
 
@@ -59,6 +60,35 @@ class AirbusFMC : public FMC {
   bool CanScrollBack();
 
   std::uint32_t routeListFirst = 0;  // first route entry shown on F-PLN and DIR TO
+
+ private:
+  // The list a scroll key moves on the current page: its first index shown, the number of
+  // entries, the rows shown and the lowest first index.
+  struct ScrollList {
+    std::uint32_t* first;
+    std::uint32_t count;
+    std::uint32_t rows;
+    std::uint32_t lowest;
+  };
+  // Which route entry the detail page shows.
+  enum class RouteEnd { kNone, kDeparture, kArrival, kIntermediate };
+
+  std::optional<ScrollList> CurrentScrollList();
+  RouteEnd DetailRouteEnd() const;
+  // The departure or arrival airport the detail page lists; null for any other entry.
+  AirportRecord* DetailAirport();
+
+  void DrawFromTo();
+  void EnterCruiseLevel();
+  void EnterFromTo();
+  void DrawRouteRow(int row, std::uint32_t entry, std::uint32_t active);
+  void EnterVorFrequencyOrIdent(std::uint32_t event, FixedText<10>& ident, std::int32_t purpose);
+  void EnterVorCourse(std::uint32_t event);
+  void EnterAdfFrequencyOrIdent(void (FMC::*tune)(double), FixedText<10>& ident,
+                                std::int32_t purpose);
+  void DrawMatchRow(int row, const IdentMatch& match);
+  void DrawIntermediateDetail(const RouteWaypoint& entry);
+  void DrawRunwayEnds(const AirportRecord& airport);
 };
 
 }  // namespace corvela

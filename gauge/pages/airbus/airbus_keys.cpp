@@ -1,13 +1,15 @@
 // The Airbus CLR key and the page keys whose effect is to change the page.
-#include <cmath>
+#include <cstdint>
 
-#include "navdata/gps_module_link.h"
+#include "pages/airbus/active_waypoint.h"
 #include "pages/airbus/airbus_fmc.h"
 #include "pages/airbus/airbus_pages.h"
 
 namespace corvela {
 
 namespace pages = airbus_pages;
+using airbus_pages::ActiveWaypoint;
+using airbus_pages::FromWaypoint;
 
 void AirbusFMC::OnClearKey() {
   EraseMessageOrScratchpad(ScratchpadErase::kLastCharacter);
@@ -31,12 +33,11 @@ void AirbusFMC::OnMenuKey() {
 
 void AirbusFMC::OnDirToKey() {
   currentPage = pages::kDirTo;
-  if (!planActive || !gpsLink) return;
-  // The list starts at the FROM waypoint, the one before the active waypoint.
-  auto active =
-      static_cast<std::int32_t>(std::trunc(gpsLink->GetNumber("FlightPlanActiveWaypoint")));
-  routeListFirst = static_cast<std::uint32_t>(active - 1);
-  routeListMinimum = static_cast<std::uint32_t>(active - 1);
+  if (!planActive) return;
+  // The list starts at the FROM waypoint, so that L2 is the active waypoint.
+  const std::uint32_t from = FromWaypoint(ActiveWaypoint(gpsLink));
+  routeListFirst = from;
+  routeListMinimum = from;
 }
 
 }  // namespace corvela

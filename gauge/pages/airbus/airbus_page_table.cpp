@@ -31,17 +31,16 @@ constexpr Page kPages[] = {
 
 }  // namespace
 
-// Display colours follow a page change here, and a brightness change; the Airbus pages colour
-// their lines, so a page that stays keeps the colours of its first frame.
+// The display colours are worked out again every frame, not only when the page changes: a page
+// that stays recolours its lines as it goes (FROM/TO turns from amber to cyan once the route
+// exists, the white active waypoint moves as the route is flown and scrolled).
 void AirbusFMC::DrawPage() {
   ClearScreen();
   // Leaving MENU takes its prompt away.
   if (previousPage == pages::kMenu && currentPage != pages::kMenu) message.Clear();
   if (const Page* page = FindPageRow(kPages, currentPage)) (this->*page->draw)();
-  if (currentPage != previousPage) {
-    ApplyBrightness();
-    previousPage = currentPage;
-  }
+  previousPage = currentPage;
+  ApplyBrightness();
 }
 
 void AirbusFMC::OnLineSelectKey(int index) {

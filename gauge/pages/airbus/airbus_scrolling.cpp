@@ -1,17 +1,62 @@
 // Scroll Up and Scroll Down, and the two arrows that say whether they would move: they act on
-// F-PLN, the route entry detail, the runways and frequencies, and MULTIPLES.
+// F-PLN, the route entry detail of the departure or arrival, the runways and frequencies, and
+// MULTIPLES. Each of those pages scrolls one list index between a lowest value and the last
+// value that still fills its rows.
+#include <algorithm>
+
 #include "pages/airbus/airbus_fmc.h"
+#include "pages/airbus/airbus_pages.h"
 
 namespace corvela {
 
-// Not built yet: nothing scrolls and no arrow shows.
+namespace pages = airbus_pages;
+
+namespace {
+
+// F-PLN scrolls while an entry lies beyond its five rows and the destination line; the other
+// lists while one lies beyond their five rows.
+constexpr std::uint32_t kRouteRowsAndDestination = 6;
+constexpr std::uint32_t kListRows = 5;
+
+}  // namespace
+
+std::optional<AirbusFMC::ScrollList> AirbusFMC::CurrentScrollList() {
+  switch (currentPage) {
+    case pages::kFlightPlan:
+      if (!planActive) return std::nullopt;
+      return ScrollList{&routeListFirst, waypointCount, kRouteRowsAndDestination, routeListMinimum};
+    case pages::kRouteEntryDetail:
+      if (const AirportRecord* airport = DetailAirport()) {
+        return ScrollList{&detailListFirst, airport->runwayEndCount, kListRows, 0};
+      }
+      return std::nullopt;
+    case pages::kAirportRunways:
+      return ScrollList{&detailListFirst, lookedUpAirport.runwayEndCount, kListRows, 0};
+    case pages::kAirportFrequencies:
+      return ScrollList{&detailListFirst, lookedUpAirport.frequencyCount, kListRows, 0};
+    case pages::kMultiples:
+      return ScrollList{&multiplesFirst, matchCount, kListRows, 0};
+    default:
+      return std::nullopt;
+  }
+}
+
 bool AirbusFMC::CanScrollForward() {
-  return false;
+  std::optional<ScrollList> list = CurrentScrollList();
+  return list && std::uint64_t{*list->first} + list->rows < list->count;
 }
+
 bool AirbusFMC::CanScrollBack() {
-  return false;
+  std::optional<ScrollList> list = CurrentScrollList();
+  return list && *list->first > list->lowest;
 }
-void AirbusFMC::OnScrollUpKey() {}
-void AirbusFMC::OnScrollDownKey() {}
+
+void AirbusFMC::OnScrollUpKey() {
+  if (CanScrollForward()) ++*CurrentScrollList()->first;
+}
+
+void AirbusFMC::OnScrollDownKey() {
+  if (CanScrollBack()) --*CurrentScrollList()->first;
+}
 
 }  // namespace corvela

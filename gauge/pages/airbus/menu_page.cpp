@@ -1,10 +1,24 @@
-// MENU (page 8): the systems to choose from; L1 opens INIT.
+// MENU (page 8): the systems of the MCDU; only the FMC is there.
 #include "pages/airbus/airbus_fmc.h"
+#include "pages/airbus/airbus_pages.h"
 
 namespace corvela {
 
-// Not built yet: nothing is drawn and no key acts.
-void AirbusFMC::DrawMenuPage() {}
-void AirbusFMC::OnMenuPageKey(int) {}
+namespace {
+constexpr const char* kSelectSystem = "SELECT DESIRED SYSTEM";
+}  // namespace
+
+// The prompt stands on the message line; DrawPage takes it away when MENU is left.
+void AirbusFMC::DrawMenuPage() {
+  title.Set("MENU");
+  SetData(Row::L1, "<FMC", kGreen);
+  SetData(Row::L2, "<ACARS", kWhite);
+  SetData(Row::L3, "<AIDS", kWhite);
+  if (message.Empty()) message.Set(kSelectSystem);
+}
+
+void AirbusFMC::OnMenuPageKey(int index) {
+  if (index == LineIndex(Row::L1)) currentPage = airbus_pages::kInit;
+}
 
 }  // namespace corvela

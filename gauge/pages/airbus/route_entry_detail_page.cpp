@@ -1,7 +1,30 @@
-// The route entry detail (page 2): DEPARTURE and ARRIVAL with their runways, or a waypoint.
+// The route entry detail page (page 2), opened from a F-PLN row with nothing typed: the runway
+// ends of the departure or the arrival, one chosen by its key; the position of any other entry.
+#include <algorithm>
+#include <cmath>
+
+#include "base/units.h"
 #include "pages/airbus/airbus_fmc.h"
+#include "pages/airbus/airbus_pages.h"
 
 namespace corvela {
+
+namespace {
+
+constexpr std::uint32_t kRunwayRows = 5;
+constexpr std::int32_t kVorInformation = 9;
+constexpr std::int32_t kNdbInformation = 10;
+
+// A magnetic heading as a course of whole degrees round the compass: headings come from the
+// true heading less the variation, without a wrap, so they may lie below 0 or above 360.
+std::int32_t CourseOfHeading(double heading) {
+  if (!std::isfinite(heading)) return -1;
+  double course = std::fmod(std::trunc(heading), 360.0);
+  if (course < 0) course += 360.0;
+  return static_cast<std::int32_t>(course);
+}
+
+}  // namespace
 
 // A newly opened entry shows its list from the top.
 void AirbusFMC::OpenRouteEntryDetail(std::int32_t index) {
@@ -9,8 +32,94 @@ void AirbusFMC::OpenRouteEntryDetail(std::int32_t index) {
   detailListFirst = 0;
 }
 
-// Not built yet: nothing is drawn and no key acts.
-void AirbusFMC::DrawWaypointDetailPage() {}
-void AirbusFMC::OnWaypointDetailPageKey(int) {}
+AirbusFMC::RouteEnd AirbusFMC::DetailRouteEnd() const {
+  if (!planActive || detailRouteEntry >= waypointCount) return RouteEnd::kNone;
+  if (detailRouteEntry == 0) return RouteEnd::kDeparture;  // also a route of one entry
+  if (detailRouteEntry + 1 == waypointCount) return RouteEnd::kArrival;
+  return RouteEnd::kIntermediate;
+}
+
+AirportRecord* AirbusFMC::DetailAirport() {
+  switch (DetailRouteEnd()) {
+    case RouteEnd::kDeparture:
+      return &departureAirport;
+    case RouteEnd::kArrival:
+      return &arrivalAirport;
+    default:
+      return nullptr;
+  }
+}
+
+void AirbusFMC::DrawWaypointDetailPage() {
+  const RouteEnd end = DetailRouteEnd();
+  if (end == RouteEnd::kIntermediate) {
+    DrawIntermediateDetail(waypoints[detailRouteEntry]);
+  } else if (AirportRecord* airport = DetailAirport()) {
+    title.Format("%s %s", waypoints[detailRouteEntry].ident.c_str(),
+                 end == RouteEnd::kDeparture ? "DEPARTURE" : "ARRIVAL");
+    DrawRunwayEnds(*airport);
+  }
+  SetData(Row::L6, "<RETURN", kWhite);
+}
+
+// The title is the one the page was opened with (INT, NDB, VOR or WPT and the ident).
+void AirbusFMC::DrawIntermediateDetail(const RouteWaypoint& entry) {
+  const char kind = entry.icao.c_str()[0];
+  if ((kind == 'V' || kind == 'N') && lookedUpNavaid.loaded) {
+    FixedText<16> frequency;
+    frequency.Format("%.3f", lookedUpNavaid.frequency);
+    SetLabel(Row::L1, "FREQ", kWhite);
+    SetData(Row::L1, frequency.c_str(), kCyan);
+  }
+  SetLabel(Row::L4, "LAT", kWhite);
+  SetData(Row::L4, LatitudeText(entry.latitude), kCyan);
+  SetLabel(Row::R4, "LON", kWhite);
+  SetData(Row::R4, LongitudeText(entry.longitude), kCyan);
+}
+
+void AirbusFMC::DrawRunwayEnds(const AirportRecord& airport) {
+  const std::uint32_t count = std::min<std::uint32_t>(airport.runwayEndCount, kMaxRunwayEnds);
+  const std::uint32_t last = std::min(detailListFirst + kRunwayRows, count);
+  for (std::uint32_t j = detailListFirst; j < last; ++j) {
+    const RunwayEnd& end = airport.runwayEnds[j];
+    const int row = static_cast<int>(j - detailListFirst);
+    ScreenLine& name = DataLine(row);
+    ScreenLine& landingAid = DataLine(row + 6);
+    ScreenLine& length = LabelLine(row + 1);
+    name.color = landingAid.color = length.color = kCyan;
+    name.text.Format("<RW%s", end.designation.c_str());
+    length.text.Format("  %.0fm (%.0fft)", end.lengthMetres,
+                       end.lengthMetres * units::kFeetPerMetre);
+    if (!end.approachLabel.Empty()) {
+      landingAid.text.Format("%s %.3f", end.approachLabel.c_str(), end.approachFrequency);
+    }
+  }
+}
+
+// The right keys R1-R5 choose nothing.
+void AirbusFMC::OnWaypointDetailPageKey(int index) {
+  if (index == LineIndex(Row::L6)) {
+    const bool dataLookup = searchPurpose == kVorInformation || searchPurpose == kNdbInformation;
+    currentPage = dataLookup ? airbus_pages::kData : airbus_pages::kFlightPlan;
+    return;
+  }
+  if (index > LineIndex(Row::L6)) return;
+  AirportRecord* airport = DetailAirport();
+  if (airport == nullptr) return;
+  const std::uint32_t j = detailListFirst + static_cast<std::uint32_t>(index);
+  if (j >= std::min<std::uint32_t>(airport->runwayEndCount, kMaxRunwayEnds)) return;
+  const RunwayEnd& end = airport->runwayEnds[j];
+  if (DetailRouteEnd() == RouteEnd::kDeparture) {
+    departureRunway.Set(end.designation.view());
+    PublishDepartureRunway(end);
+  } else {
+    arrivalRunway.Set(end.designation.view());
+    // The arrival's landing aid is what the automatic tuning puts on NAV 1.
+    ilsFrequency = static_cast<float>(end.approachFrequency);
+    ilsCourse = CourseOfHeading(end.heading);
+    PublishArrivalRunway(end);
+  }
+  currentPage = airbus_pages::kFlightPlan;
+}
 
 }  // namespace corvela

@@ -1,0 +1,21 @@
+// The record that another gauge of the aircraft, a moving map, registers as shared data
+// ("KLUV_SHARED_DATA"). The module reads and writes two of its 32-bit words: the map's display
+// mode (2: the route centred on one waypoint) and the index of that centre waypoint.
+//
+//   BindSharedData();               // at a gauge's first connection; null until a map registers
+//   SetSharedCentreWaypoint(3);     // the route pages; nothing happens without the record
+#pragma once
+
+#include <cstdint>
+
+namespace corvela {
+
+// Binds the record unless it is known already; once found it stays for the life of the module.
+void BindSharedData();
+// The record, or null when no gauge registered it.
+void* SharedData();
+
+std::int32_t SharedDisplayMode();  // 0 without the record
+void SetSharedCentreWaypoint(std::int32_t index);
+
+}  // namespace corvela
