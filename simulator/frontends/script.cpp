@@ -1,6 +1,7 @@
 #include "frontends/script.h"
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -66,6 +67,13 @@ Number ParseNumber(const std::string& word) {
     Malformed("\"" + word + "\" is not a number");
   }
   return value;
+}
+
+// A weight in pounds: a finite number, not below 0.
+double ParsePounds(const std::string& word) {
+  double pounds = ParseNumber<double>(word);
+  if (!std::isfinite(pounds) || pounds < 0) Malformed("\"" + word + "\" is not a weight in pounds");
+  return pounds;
 }
 
 Look ParseLook(const std::string& word) {
@@ -185,9 +193,16 @@ void ScriptRunner::Execute(const std::string& line) {
       session_.LoadFlightPlan(words[2]);
     } else if (words[1] == "clear" && words.size() == 2) {
       session_.ClearFlightPlan();
+    } else if (words[1] == "active" && words.size() == 3) {
+      session_.flightPlan().SetActiveIndex(ParseNumber<std::size_t>(words[2]));
     } else {
-      Malformed("plan load FILE or plan clear");
+      Malformed("plan load FILE, plan clear or plan active N");
     }
+  } else if (command == "weights") {
+    RequireCount(words, 3, 3);
+    AircraftWeights& weights = session_.host().weights();
+    weights.totalPounds = ParsePounds(words[1]);
+    weights.fuelPounds = ParsePounds(words[2]);
   } else if (command == "screenshot") {
     RequireCount(words, 2, 3);
     WriteScreenshot(session_, windowArgument(2), words[1]);
@@ -210,6 +225,12 @@ void ScriptRunner::Execute(const std::string& line) {
       int row = ParseRow(words[2]);
       actual = what == "data" ? screen.data[row].text : screen.labels[row].text;
       what += " " + words[2];
+    } else if (what == "page" && words.size() == 3) {
+      if (!screen.boeing) Malformed("only the B737 CDU has a page number");
+      actual = screen.pageNumber;
+    } else if (what == "highlight" && words.size() == 3) {
+      if (!screen.boeing) Malformed("only the B737 CDU has a highlighted line");
+      actual = screen.highlight ? "on" : "off";
     } else if (what == "centre" && words.size() == 4) {
       int n = ParseNumber<int>(words[2]);
       if (n < 1 || n > 6) Malformed("centre lines are 1..6");
@@ -218,8 +239,8 @@ void ScriptRunner::Execute(const std::string& line) {
       what += " " + words[2];
     } else {
       Malformed(
-          "expect title|bottom \"TEXT\", expect data|label ROW \"TEXT\" or expect centre N "
-          "\"TEXT\"");
+          "expect title|bottom|page \"TEXT\", expect highlight on|off, expect data|label ROW "
+          "\"TEXT\" or expect centre N \"TEXT\"");
     }
     actual = Windows1252ToUtf8(actual);
     if (actual != expected) {

@@ -169,23 +169,34 @@ struct UnitsRow {
 
 constexpr std::array kUnits = {
     UnitsRow{"number", 1.0}, UnitsRow{"khz", 1e3},  UnitsRow{"mhz", 1e6}, UnitsRow{"degrees", 1.0},
-    UnitsRow{"feet", 1.0},   UnitsRow{"bool", 1.0}, UnitsRow{"hz", 1.0},
+    UnitsRow{"feet", 1.0},   UnitsRow{"bool", 1.0}, UnitsRow{"hz", 1.0},  UnitsRow{"pound", 1.0},
 };
 
-// An aircraft variable by index (1, 2 for the receivers); frequencies in hertz.
+// An aircraft variable by index (1, 2 for the receivers); frequencies in hertz, weights in
+// pounds.
 struct AircraftVariableRow {
   std::string_view name;
-  double (*read)(const Radios&, std::int32_t index);
+  double (*read)(const StandInHost&, std::int32_t index);
 };
 
-double AdfActiveFrequencyHz(const Radios& radios, std::int32_t index) {
-  if (index == 1) return radios.adf1.frequencyHz;
-  if (index == 2) return radios.adf2.frequencyHz;
+double AdfActiveFrequencyHz(const StandInHost& host, std::int32_t index) {
+  if (index == 1) return host.radios().adf1.frequencyHz;
+  if (index == 2) return host.radios().adf2.frequencyHz;
   return 0;
+}
+
+double TotalWeightPounds(const StandInHost& host, std::int32_t) {
+  return host.weights().totalPounds;
+}
+
+double FuelWeightPounds(const StandInHost& host, std::int32_t) {
+  return host.weights().fuelPounds;
 }
 
 constexpr std::array kAircraftVariables = {
     AircraftVariableRow{"ADF ACTIVE FREQUENCY", AdfActiveFrequencyHz},
+    AircraftVariableRow{"TOTAL WEIGHT", TotalWeightPounds},
+    AircraftVariableRow{"FUEL TOTAL QUANTITY WEIGHT", FuelWeightPounds},
 };
 
 // Ids from 1 by place in a table; 0 for a name not in it.
@@ -220,7 +231,7 @@ double StandInHost::ReadAircraftVariable(std::int32_t variable, std::int32_t uni
   const AircraftVariableRow* read = RowOf(kAircraftVariables, variable);
   if (read == nullptr) return 0;
   const UnitsRow* unitsRow = RowOf(kUnits, units);
-  return read->read(radios_, index) / (unitsRow != nullptr ? unitsRow->hzPerUnit : 1.0);
+  return read->read(*this, index) / (unitsRow != nullptr ? unitsRow->hzPerUnit : 1.0);
 }
 
 }  // namespace corvela::sim

@@ -21,6 +21,7 @@
 #include "host/sim_host.h"
 #include "navdb/navdb.h"
 #include "world/aircraft.h"
+#include "world/aircraft_weights.h"
 #include "world/clock.h"
 #include "world/nav_data.h"
 #include "world/radios.h"
@@ -60,6 +61,8 @@ class StandInHost {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   Aircraft& aircraft() { return aircraft_; }
+  AircraftWeights& weights() { return weights_; }
+  const AircraftWeights& weights() const { return weights_; }
   GpsModuleEmulation& gps() { return gps_; }
   Radios& radios() { return radios_; }
   const Radios& radios() const { return radios_; }
@@ -110,6 +113,7 @@ class StandInHost {
   corvela::SimHost table_{};
   Clock clock_;
   Aircraft aircraft_;
+  AircraftWeights weights_;
   NavData navData_;
   Radios radios_;
   std::array<std::string, static_cast<std::size_t>(RadioSlot::kCount)> heardIdents_;
