@@ -1,5 +1,6 @@
 #include "frontends/script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -28,7 +29,12 @@ namespace {
   throw std::invalid_argument(why);
 }
 
-// Words of a line; a word in double quotes may hold blanks, \" and \\.
+bool IsHexDigit(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Words of a line; a word in double quotes may hold blanks, \" and \\, and \xHH for the
+// character of that code (the box glyph of the B737 font is \x7f).
 std::vector<std::string> SplitWords(const std::string& line) {
   std::vector<std::string> words;
   std::size_t i = 0;
@@ -41,7 +47,11 @@ std::vector<std::string> SplitWords(const std::string& line) {
       bool closed = false;
       while (i < line.size()) {
         char c = line[i++];
-        if (c == '\\' && i < line.size()) {
+        if (c == '\\' && i + 2 < line.size() && line[i] == 'x' && IsHexDigit(line[i + 1]) &&
+            IsHexDigit(line[i + 2])) {
+          word += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+          i += 3;
+        } else if (c == '\\' && i < line.size()) {
           word += line[i++];
         } else if (c == '"') {
           closed = true;
