@@ -30,7 +30,8 @@ Session::Session(SessionOptions options, GaugeModule module)
              .navData = std::move(options.navData),
              .gpsLatencyFrames = options.gpsLatencyFrames,
              .date = options.date,
-             .documentsFolder = std::move(options.documentsFolder)}),
+             .documentsFolder = std::move(options.documentsFolder),
+             .mapGauge = options.mapGauge}),
       module_(std::move(module)) {
   if (module_.exports().resetState != nullptr) module_.exports().resetState();
   module_.Attach(host_.table(), ModuleDesktopServices());

@@ -77,6 +77,8 @@ struct SessionOptions {
   // The user's documents folder, where the FMC exports flight plans (into its "Flight
   // Simulator X Files" folder); empty: the desktop's documents folder. Tests use a temporary one.
   std::filesystem::path documentsFolder;
+  // The aircraft has a moving-map gauge publishing its record (host().mapDisplay()).
+  bool mapGauge = true;
 };
 
 class Session {

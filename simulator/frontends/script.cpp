@@ -213,6 +213,16 @@ void ScriptRunner::Execute(const std::string& line) {
     AircraftWeights& weights = session_.host().weights();
     weights.totalPounds = ParsePounds(words[1]);
     weights.fuelPounds = ParsePounds(words[2]);
+  } else if (command == "map") {
+    RequireCount(words, 1, 3);
+    MapDisplay& map = session_.host().mapDisplay();
+    if (words.size() == 1) {
+      out_ << R"({"mode":)" << map.mode << R"(,"centre":)" << map.centreWaypoint << "}\n";
+    } else if (words[1] == "mode" && words.size() == 3) {
+      map.mode = ParseNumber<std::int32_t>(words[2]);
+    } else {
+      Malformed("map or map mode N");
+    }
   } else if (command == "screenshot") {
     RequireCount(words, 2, 3);
     WriteScreenshot(session_, windowArgument(2), words[1]);

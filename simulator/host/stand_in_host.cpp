@@ -28,6 +28,7 @@ StandInHost::StandInHost(HostSettings settings)
   gps_.AttachWorld(aircraft_, clock_);
   FillHostTable(table_);
   windowVisible_[corvela::kFmcWindowIdent] = true;
+  if (settings.mapGauge) PublishSharedData(kMapSharedDataName, &mapDisplay_);
 }
 
 StandInHost::~StandInHost() {

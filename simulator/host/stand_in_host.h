@@ -23,6 +23,7 @@
 #include "world/aircraft.h"
 #include "world/aircraft_weights.h"
 #include "world/clock.h"
+#include "world/map_display.h"
 #include "world/nav_data.h"
 #include "world/radios.h"
 
@@ -45,6 +46,8 @@ struct HostSettings {
   std::chrono::year_month_day date = kDefaultSimulatorDate;
   // The user's documents folder handed to the module; empty: the desktop's (XDG) one.
   std::filesystem::path documentsFolder;
+  // The aircraft has a moving-map gauge that publishes its record as shared data.
+  bool mapGauge = true;
 };
 
 class StandInHost {
@@ -66,6 +69,9 @@ class StandInHost {
   GpsModuleEmulation& gps() { return gps_; }
   Radios& radios() { return radios_; }
   const Radios& radios() const { return radios_; }
+  // The moving-map gauge's record; published only when the settings give the aircraft one.
+  MapDisplay& mapDisplay() { return mapDisplay_; }
+  const MapDisplay& mapDisplay() const { return mapDisplay_; }
   // Null when there are no navigation data.
   const navdb::NavDatabase* navDatabase() const { return navData_.Get(); }
   KeyboardHooks& keyboardHooks() { return keyboardHooks_; }
@@ -116,6 +122,7 @@ class StandInHost {
   AircraftWeights weights_;
   NavData navData_;
   Radios radios_;
+  MapDisplay mapDisplay_;
   std::array<std::string, static_cast<std::size_t>(RadioSlot::kCount)> heardIdents_;
   GpsModuleEmulation gps_;
   KeyboardHooks keyboardHooks_;

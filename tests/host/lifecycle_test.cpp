@@ -74,7 +74,7 @@ TEST(GaugeLifecycle, HidingTheFmcWindowDisconnectsNothing) {
 }
 
 TEST(GaugeLifecycle, BindsSharedDataAtAFirstConnectionOnceAnotherGaugePublishesIt) {
-  Session session;
+  Session session({.mapGauge = false});
   int early = session.OpenWindow(Look::kAirbus);
   EXPECT_EQ(SharedData(), nullptr);
 
@@ -87,6 +87,12 @@ TEST(GaugeLifecycle, BindsSharedDataAtAFirstConnectionOnceAnotherGaugePublishesI
   session.OpenWindow(Look::kBoeing);
   EXPECT_EQ(SharedData(), record);
   (void)early;
+}
+
+TEST(GaugeLifecycle, BindsTheMovingMapGaugesRecordByDefault) {
+  Session session;
+  session.OpenWindow(Look::kAirbus);
+  EXPECT_EQ(SharedData(), &session.host().mapDisplay());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The script front end: its commands, its exit statuses and its JSON screen.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "frontends/script.h"
+#include "host/gauge_lifecycle.h"
 #include "session.h"
 
 namespace corvela::sim {
@@ -55,6 +57,8 @@ TEST(ScriptRunner, MalformedLinesExitTwoNamingFileAndLine) {
       {"click \"NO SUCH\n", "test.txt:1: unterminated quoted text"},
       {"window close 4\n", "test.txt:1: no window 4"},
       {"key F13\n", "test.txt:1: unknown key \"F13\""},
+      {"map mode x\n", "test.txt:1: \"x\" is not a number"},
+      {"map zoom 2\n", "test.txt:1: map or map mode N"},
   };
   for (const auto& [script, message] : cases) {
     ScriptResult run = RunScript(script);
@@ -91,6 +95,28 @@ TEST(ScriptRunner, WindowsOpenCloseAndHide) {
   EXPECT_EQ(screen["gauge"], "Airbus MCDU");
   EXPECT_EQ(screen["bottom"]["text"], "X");
   EXPECT_TRUE(screen.contains("scroll"));
+}
+
+// The moving-map gauge's record: the script sets its mode, the FMC sees it through the shared
+// data and moves its centre waypoint, and the script prints both.
+TEST(ScriptRunner, MapSetsTheModeAndShowsWhatTheFmcWrote) {
+  Session session;
+  std::ostringstream out, errors;
+  ScriptRunner runner(session, out, errors);
+  std::istringstream first("map\nmap mode 2\nframes 1\n");
+  ASSERT_EQ(runner.Run(first, "test.txt"), ScriptRunner::kOk) << errors.str();
+
+  auto* shared = static_cast<std::byte*>(corvela::SharedData());
+  ASSERT_NE(shared, nullptr);
+  std::int32_t mode = 0;
+  std::memcpy(&mode, shared + 52, sizeof mode);
+  EXPECT_EQ(mode, 2);
+  const std::int32_t centre = 7;
+  std::memcpy(shared + 84, &centre, sizeof centre);
+
+  std::istringstream second("map\n");
+  ASSERT_EQ(runner.Run(second, "test.txt"), ScriptRunner::kOk) << errors.str();
+  EXPECT_EQ(out.str(), "{\"mode\":0,\"centre\":0}\n{\"mode\":2,\"centre\":7}\n");
 }
 
 }  // namespace
