@@ -45,6 +45,7 @@ class LongRouteSession {
     session_.flightPlan().Load(LongPlan(*corvela::sim::EmbeddedNavData()));
     session_.RunSeconds(3);  // the mirror has the plan and both airport lookups ran
     session_.Click(1, pageKey);
+    session_.RunFrames(1);  // the page is drawn and knows its page count
     for (int i = 0; i < nextPages; ++i) session_.Click(1, "NEXT Page");
     session_.RunFrames(2);
   }
