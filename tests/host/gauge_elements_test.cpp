@@ -53,7 +53,6 @@ void ShowActiveLeg(BoeingFMC& boeing) {
   boeing.waypointCount = 3;
   boeing.currentPage = 17;
   boeing.pageIndex = 0;
-  boeing.DataLine(0).text.Set("KSEA");
 }
 
 TEST(GaugeElements, BoeingActiveLegIsDrawnOnceOnItsBand) {
@@ -62,6 +61,8 @@ TEST(GaugeElements, BoeingActiveLegIsDrawnOnceOnItsBand) {
   auto& boeing = static_cast<BoeingFMC&>(*session.fmc());
   ShowActiveLeg(boeing);
   session.RunFrames(2);  // the first frame's element pass makes the highlighted line known
+  // As the LEGS page would draw it; the frames' page drawing has cleared the line.
+  boeing.DataLine(0).text.Set("KSEA");
 
   sim::GaugeRoles roles = sim::RolesOf(*session.Window(window).gauge);
   EXPECT_NE(roles.data[0]->element.imageFlags & kElementHidden, 0u);

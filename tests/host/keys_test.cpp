@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/fmc.h"
-#include "host/mouse_handlers.h"
 #include "pages/boeing/boeing_fmc.h"
+#include "panel/mouse_handlers.h"
 #include "session.h"
 
 namespace corvela {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/fmc.h"
-#include "host/gauge_lifecycle.h"
 #include "pages/airbus/airbus_fmc.h"
 #include "pages/boeing/boeing_fmc.h"
+#include "panel/gauge_lifecycle.h"
 #include "session.h"
 
 namespace corvela {

@@ -16,14 +16,7 @@ void BoeingFMC::OnClearKey() {
 }
 
 void BoeingFMC::OnDeleteKey() {
-  if (!message.Empty()) {
-    message.Clear();
-  } else if (scratchpad.Empty()) {
-    deleteArmed = !deleteArmed;
-  } else {
-    scratchpad.Clear();
-    pendingCopyIndex = 0;
-  }
+  if (EraseMessageOrScratchpad(ScratchpadErase::kWhole)) pendingCopyIndex = 0;
 }
 
 void BoeingFMC::OnInitRefKey() {
