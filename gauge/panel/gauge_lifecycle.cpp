@@ -21,24 +21,20 @@ FMC* gFmc = nullptr;
 std::int32_t gAirbusInstances = 0;
 // Connected instances of "B737 CDU".
 std::int32_t gBoeingInstances = 0;
-// Another gauge's shared record; once found it stays for the life of the module.
-void* gSharedData = nullptr;
 // The bottom-line text of the CLR state.
 FixedText<20> gClearStateText;
 const ModuleStateReset kResetInstances([] {
   gAirbusInstances = 0;
   gBoeingInstances = 0;
-  gSharedData = nullptr;
   gClearStateText.Clear();
 });
 
-constexpr const char* kSharedDataName = "KLUV_SHARED_DATA";
-
+// Once found, the record stays for the life of the module.
 void BindSharedData() {
-  if (gSharedData != nullptr) return;
+  if (SharedData() != nullptr) return;
   TokenVariable shared{};
   Host().BindSharedVariable(&shared, kSharedDataName);
-  gSharedData = reinterpret_cast<void*>(shared.pointerWord);
+  SetSharedData(reinterpret_cast<void*>(shared.pointerWord));
 }
 
 // The module never throws: a look that cannot be built leaves no FMC. The keyboard hook goes in
@@ -109,9 +105,6 @@ FMC* CurrentFmc() {
 }
 const char* ClearStateText() {
   return gClearStateText.c_str();
-}
-void* SharedData() {
-  return gSharedData;
 }
 
 void CORVELA_HOSTCALL AirbusGaugeCallback(GaugeHeader*, std::int32_t serviceId, HostWord) {

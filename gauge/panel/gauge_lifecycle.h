@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "sim/gauge_records.h"
+#include "sim/shared_data.h"
 
 namespace corvela {
 
@@ -16,9 +17,6 @@ FMC* CurrentFmc();
 
 // The bottom-line text of the CLR state, set by the gauge that connected first.
 const char* ClearStateText();
-
-// The record another gauge of the aircraft registered as "KLUV_SHARED_DATA", or null.
-void* SharedData();
 
 void CORVELA_HOSTCALL AirbusGaugeCallback(GaugeHeader* gauge, std::int32_t serviceId,
                                           HostWord extra);
