@@ -58,8 +58,11 @@ void DestroyFmc() {
   gFmc = nullptr;
 }
 
+// A disconnect without a matching connect leaves the count at 0, so the next connect of the
+// gauge still creates the FMC.
 void Disconnect(std::int32_t& instances, const char* logText) {
   FMC::Log("%s", logText);
+  if (instances == 0) return;
   --instances;
   if (instances == 0) {
     FMC::Log("Corvela End...");
@@ -130,7 +133,11 @@ void CORVELA_HOSTCALL BoeingGaugeCallback(GaugeHeader*, std::int32_t serviceId, 
       break;
     case service_events::kFrame:
       UpdateFmc();
-      if (gFmc != nullptr && gFmc->IsActiveLegLineShown()) PaintHighlightBand(*gFmc);
+      if (gFmc != nullptr && gFmc->IsActiveLegLineShown()) {
+        PaintHighlightBand(*gFmc);
+      } else {
+        HideHighlightBand();
+      }
       break;
     case service_events::kDisconnect:
       Disconnect(gBoeingInstances, "PANEL DISCONNECT (Boeing) ----------------------");

@@ -35,8 +35,17 @@ void PaintHighlightBand(FMC& fmc) {
   if (gBandBrush != nullptr) desktop::DeleteBrush(gBandBrush);
   gBandBrush = desktop::CreateSolidBrush(fmc.GetDataLineDisplayColor(0));
   desktop::FillRectangle(band.surface, rect, gBandBrush);
+  band.element.imageFlags &= ~kElementHidden;
   AskForRedraw(band.element);
   AskForRedraw(gHighlightedLine->element);
+  AskForRedraw(BandOverlappingLabel().element);
+}
+
+void HideHighlightBand() {
+  Element& band = HighlightBandElement().element;
+  if ((band.imageFlags & kElementHidden) != 0) return;
+  band.imageFlags |= kElementHidden;
+  AskForRedraw(band);
   AskForRedraw(BandOverlappingLabel().element);
 }
 

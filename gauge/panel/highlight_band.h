@@ -14,8 +14,11 @@ StaticImageElement& HighlightBandElement();
 // Called by the highlighted-line element so that the band knows its box.
 void RememberHighlightedLine(StringElement* element);
 
-// Paints the band when it has a drawing surface and the highlighted line is known.
+// Paints and shows the band when it has a drawing surface and the highlighted line is known.
 void PaintHighlightBand(FMC& fmc);
+
+// Hides the band while no line is highlighted, so that no text sits on it.
+void HideHighlightBand();
 
 // The label line element that overlaps the band, redrawn with it.
 StringElement& BandOverlappingLabel();

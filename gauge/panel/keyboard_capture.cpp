@@ -49,6 +49,10 @@ constexpr KeyAction kBoeingKeys[] = {
     {vk::kEscape, [](FMC& fmc) { fmc.ToggleKeyboardMode(); }},
 };
 
+bool IsPrintable(std::uint32_t character) {
+  return character >= 0x20 && character < 0x7F;
+}
+
 template <std::size_t N>
 void ActOnKey(const KeyAction (&keys)[N], FMC& fmc, std::uint32_t virtualKey) {
   if (virtualKey >= vk::kF1 && virtualKey <= vk::kF12) {
@@ -61,8 +65,9 @@ void ActOnKey(const KeyAction (&keys)[N], FMC& fmc, std::uint32_t virtualKey) {
       return;
     }
   }
+  // Enter, Tab and the like map to control characters, which have no place in the scratchpad.
   std::uint32_t character = desktop::VirtualKeyToChar(virtualKey);
-  if (character != 0) fmc.AppendScratchpadChar(static_cast<char>(character));
+  if (IsPrintable(character)) fmc.AppendScratchpadChar(static_cast<char>(character));
 }
 
 bool IsCapturing() {
@@ -78,7 +83,8 @@ std::intptr_t HookProcedure(const KeyAction (&keys)[N], int code, std::uintptr_t
   if (code < 0 || !IsCapturing()) {
     return desktop::PassKeyboardEvent(gInstalledHook, code, message, event);
   }
-  if (message == kKeyDownMessage) {
+  // F10 (LSK 4R) comes as a system key-down.
+  if (message == kKeyDownMessage || message == kSystemKeyDownMessage) {
     auto* keyboardEvent = reinterpret_cast<const KeyboardEvent*>(event);
     ActOnKey(keys, *KeyboardTarget(), keyboardEvent->virtualKey);
   }

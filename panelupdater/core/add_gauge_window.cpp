@@ -1,5 +1,8 @@
 #include <array>
+#include <optional>
 
+#include "ini_document.h"
+#include "ini_lines.h"
 #include "messages.h"
 #include "panel_update.h"
 #include "text_compare.h"
@@ -45,20 +48,33 @@ const AircraftEntry* FindAircraftEntry(const AircraftLibrary& library,
 
 int AddGaugeWindow(Platform& platform, const std::string& panelPath, std::string_view title,
                    std::string* failure) {
+  std::string ignored;
+  std::string& reason = failure != nullptr ? *failure : ignored;
+  std::optional<std::string> text = platform.ReadWholeFile(panelPath);
+  if (!text) {
+    if (!platform.FileExists(panelPath)) return kNoPanelFile;
+    reason = "'" + panelPath + "' could not be read.";
+    return kBackupFailed;
+  }
+  if (HoldsNul(*text)) return kPanelHoldsNul;
+  IniDocument panel(std::move(*text));
   int n = 0;
   for (;; ++n) {
     std::string key = FormatText("Window%02d", n);
-    std::string value = platform.ReadProfileString(panelPath, text::kWindowTitlesSection, key,
-                                                   text::kNotDefined, 99);
+    std::string value = ReadIniValue(panel, text::kWindowTitlesSection, key, text::kNotDefined, 99);
     if (value == title) return kAlreadyUpdated;
     if (value == text::kNotDefined) break;  // the first missing key is the free number
   }
-  // A missing file also reads as having no Window00, so this test comes after the search.
-  if (!platform.FileExists(panelPath)) return kNoPanelFile;
+  // The last guard against any reading we got wrong: an aircraft's own window is never replaced.
+  std::string section = FormatText("Window%02d", n);
+  if (panel.HasSection(section)) {
+    reason = section;
+    return kWindowSectionExists;
+  }
   std::string backupPath = panelPath.substr(0, panelPath.size() - 3) + "bak";
   IoResult copied = platform.CopyFileReplacing(panelPath, backupPath);
   if (!copied) {
-    if (failure != nullptr) *failure = copied.reason;
+    reason = copied.reason;
     return kBackupFailed;
   }
   return n;

@@ -4,6 +4,7 @@
 
 #include "config_reader.h"
 #include "messages.h"
+#include "path_join.h"
 
 namespace corvela::panelupdater {
 
@@ -15,10 +16,7 @@ AircraftLibrary::AircraftLibrary(Platform& platform, ConfigReading reading)
 AircraftLibrary::~AircraftLibrary() = default;
 
 std::string AircraftLibrary::Join(std::string_view folder, std::string_view name) const {
-  std::string path(folder);
-  path += platform_.PathSeparator();
-  path += name;
-  return path;
+  return JoinPath(folder, name, platform_.PathSeparator());
 }
 
 ScanOutcome AircraftLibrary::Scan(std::string_view simFolder, std::stop_token stop) {

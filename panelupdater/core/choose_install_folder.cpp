@@ -1,4 +1,5 @@
 #include "messages.h"
+#include "path_join.h"
 #include "text_format.h"
 #include "updater_dialog.h"
 
@@ -14,7 +15,7 @@ void CCorvela_PanelUpdaterDlg::ChooseInstallFolder() {
     view_.ShowMessage(text::kFolderTooLong, text::kFolderErrorCaption, MessageIcon::kError);
     return;
   }
-  if (!platform_.FileExists(*folder + platform_.PathSeparator() + kind->programFile)) {
+  if (!platform_.FileExists(JoinPath(*folder, kind->programFile, platform_.PathSeparator()))) {
     view_.ShowMessage(FormatText(text::kProgramFileMissing, kind->programFile),
                       text::kFolderErrorCaption, MessageIcon::kError);
     return;

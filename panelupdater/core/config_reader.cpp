@@ -1,6 +1,7 @@
 #include "config_reader.h"
 
 #include "messages.h"
+#include "profile_file.h"
 
 namespace corvela::panelupdater {
 
@@ -17,7 +18,7 @@ const IniDocument* ConfigReader::Load(const std::string& path) {
 std::string ConfigReader::Read(const std::string& path, std::string_view section,
                                std::string_view key) {
   if (reading_ == ConfigReading::kFilePerKey) {
-    return platform_.ReadProfileString(path, section, key, text::kNotDefined, kValueBuffer);
+    return ReadProfileString(platform_, path, section, key, text::kNotDefined, kValueBuffer);
   }
   const IniDocument* document = Load(path);
   if (document == nullptr) return text::kNotDefined;

@@ -11,29 +11,55 @@ IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
     return Span{static_cast<std::uint32_t>(part.data() - whole.data()),
                 static_cast<std::uint32_t>(part.size())};
   };
+  sections_.push_back({Span{0, 0}, 0, 0});
   ForEachIniLine(whole, [&](const IniLine& line) {
     if (line.kind == IniLine::Kind::kSection) {
       sections_.push_back({spanOf(line.name), static_cast<std::uint32_t>(keys_.size()), 0});
-    } else if (line.kind == IniLine::Kind::kKey && !sections_.empty()) {
-      Span value{static_cast<std::uint32_t>(line.valueBegin),
+    } else if (line.kind == IniLine::Kind::kKey || line.kind == IniLine::Kind::kBareKey) {
+      Span value{kNoValue, 0};
+      if (line.kind == IniLine::Kind::kKey) {
+        value = {static_cast<std::uint32_t>(line.valueBegin),
                  static_cast<std::uint32_t>(line.valueEnd - line.valueBegin)};
+      }
       keys_.push_back({spanOf(line.name), value});
       ++sections_.back().keyCount;
     }
   });
 }
 
+const IniDocument::Section* IniDocument::FindSection(std::string_view section) const {
+  section = TrimIniBlanks(section);
+  for (const Section& candidate : sections_) {
+    if (EqualsIgnoringCase(View(candidate.name), section)) return &candidate;
+  }
+  return nullptr;
+}
+
 std::optional<std::string_view> IniDocument::Find(std::string_view section,
                                                   std::string_view key) const {
-  for (const Section& candidate : sections_) {
-    if (!EqualsIgnoringCase(View(candidate.name), section)) continue;
-    for (std::uint32_t i = 0; i < candidate.keyCount; ++i) {
-      const Key& entry = keys_[candidate.firstKey + i];
-      if (EqualsIgnoringCase(View(entry.name), key)) return UnquoteIniValue(View(entry.value));
-    }
-    return std::nullopt;  // only the first section of that name is searched
+  // Only the first section of that name is searched, and the first key of that name answers.
+  const Section* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  key = TrimIniBlanks(key);
+  for (std::uint32_t i = 0; i < found->keyCount; ++i) {
+    const Key& entry = keys_[found->firstKey + i];
+    if (!EqualsIgnoringCase(View(entry.name), key)) continue;
+    if (entry.value.offset == kNoValue) return std::nullopt;
+    return UnquoteIniValue(View(entry.value));
   }
   return std::nullopt;
+}
+
+std::vector<std::string_view> IniDocument::SectionNames() const {
+  std::vector<std::string_view> names;
+  for (const Section& section : sections_) {
+    if (section.name.length > 0) names.push_back(View(section.name));
+  }
+  return names;
+}
+
+bool IniDocument::HasSection(std::string_view section) const {
+  return FindSection(section) != nullptr;
 }
 
 std::string ReadIniValue(const IniDocument& document, std::string_view section,

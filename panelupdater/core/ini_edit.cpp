@@ -13,41 +13,48 @@ struct EditPlace {
   bool inSection = false;
   bool sectionSeen = false;
   bool sectionDone = false;
-  std::optional<IniLine> keyLine;  // the key to replace
-  IniLine lastContentLine;         // the last non-blank line of the section
+  std::optional<IniLine> keyLine;    // the key to replace
+  std::size_t insertAt = 0;          // after the last non-blank line of the section
+  bool insertAfterLastLine = false;  // that line has no line ending of its own
 };
 
-bool IsBlankLine(std::string_view text, const IniLine& line) {
-  return text.substr(line.begin, line.contentEnd - line.begin).find_first_not_of(" \t\r\v\f") ==
-         std::string_view::npos;
+std::string_view LineEndingOf(std::string_view text) {
+  std::size_t lineBreak = text.find_first_of("\r\n");
+  if (lineBreak == std::string_view::npos) return "\r\n";
+  if (text[lineBreak] == '\n') return "\n";
+  return text.substr(lineBreak + 1).starts_with('\n') ? "\r\n" : "\r";
 }
 
-std::string_view LineEndingOf(std::string_view text) {
-  std::size_t newline = text.find('\n');
-  if (newline == std::string_view::npos) return "\r\n";
-  return (newline > 0 && text[newline - 1] == '\r') ? "\r\n" : "\n";
+bool EndsWithLineBreak(std::string_view text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+void MarkInsertAfter(EditPlace& place, const IniLine& line) {
+  place.insertAt = line.end;
+  place.insertAfterLastLine = line.end == line.contentEnd;
 }
 
 EditPlace FindEditPlace(std::string_view text, std::string_view section, std::string_view key) {
   EditPlace place;
+  // The file begins in the unnamed section; its keys go before the first section line.
+  place.inSection = place.sectionSeen = section.empty();
+  place.insertAt = IniTextBegin(text);
   ForEachIniLine(text, [&](const IniLine& line) {
     if (place.sectionDone || place.keyLine) return;
     if (line.kind == IniLine::Kind::kSection) {
       if (place.inSection) {
         place.sectionDone = true;
-        return;
-      }
-      if (EqualsIgnoringCase(line.name, section)) {
+      } else if (EqualsIgnoringCase(line.name, section)) {
         place.inSection = place.sectionSeen = true;
-        place.lastContentLine = line;
+        MarkInsertAfter(place, line);
       }
       return;
     }
-    if (!place.inSection) return;
-    if (line.kind == IniLine::Kind::kKey && EqualsIgnoringCase(line.name, key)) {
+    if (!place.inSection || line.kind == IniLine::Kind::kBlank) return;
+    if (EqualsIgnoringCase(line.name, key)) {
       place.keyLine = line;
-    } else if (!IsBlankLine(text, line)) {
-      place.lastContentLine = line;
+    } else {
+      MarkInsertAfter(place, line);
     }
   });
   return place;
@@ -57,13 +64,20 @@ std::string AppendSection(std::string_view text, std::string_view section, std::
                           std::string_view value) {
   std::string_view eol = LineEndingOf(text);
   std::string result(text);
-  if (!result.empty() && result.back() != '\n') result += eol;
-  bool endsWithBlankLine = result.size() >= 2 * eol.size() &&
-                           std::string_view(result).substr(result.size() - 2 * eol.size()) ==
-                               std::string(eol) + std::string(eol);
-  if (!result.empty() && !endsWithBlankLine) result += eol;
+  if (!EndsWithLineBreak(result) && result.size() > IniTextBegin(result)) result += eol;
+  std::string blankLine = std::string(eol) + std::string(eol);
+  bool endsWithBlankLine = result.ends_with(blankLine);
+  if (result.size() > IniTextBegin(result) && !endsWithBlankLine) result += eol;
   result.append("[").append(section).append("]").append(eol);
   result.append(key).append("=").append(value).append(eol);
+  return result;
+}
+
+std::string ReplaceSpan(std::string_view text, std::size_t begin, std::size_t end,
+                        std::string_view replacement) {
+  std::string result(text.substr(0, begin));
+  result.append(replacement);
+  result.append(text.substr(end));
   return result;
 }
 
@@ -71,21 +85,23 @@ std::string AppendSection(std::string_view text, std::string_view section, std::
 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
+  section = TrimIniBlanks(section);
+  key = TrimIniBlanks(key);
   EditPlace place = FindEditPlace(text, section, key);
   if (!place.sectionSeen) return AppendSection(text, section, key, value);
-  std::string result;
-  if (place.keyLine) {
-    result.append(text.substr(0, place.keyLine->valueBegin)).append(value);
-    result.append(text.substr(place.keyLine->valueEnd));
-    return result;
+  if (place.keyLine && place.keyLine->kind == IniLine::Kind::kKey) {
+    return ReplaceSpan(text, place.keyLine->valueBegin, place.keyLine->valueEnd, value);
   }
-  std::size_t insertAt = place.lastContentLine.end;
+  if (place.keyLine) {  // a bare key: its name becomes the whole key line
+    std::size_t nameBegin = static_cast<std::size_t>(place.keyLine->name.data() - text.data());
+    std::string line = std::string(place.keyLine->name) + "=" + std::string(value);
+    return ReplaceSpan(text, nameBegin, nameBegin + place.keyLine->name.size(), line);
+  }
   std::string_view eol = LineEndingOf(text);
-  result.append(text.substr(0, insertAt));
-  if (place.lastContentLine.end == place.lastContentLine.contentEnd) result.append(eol);
-  result.append(key).append("=").append(value).append(eol);
-  result.append(text.substr(insertAt));
-  return result;
+  std::string line;
+  if (place.insertAfterLastLine) line.append(eol);
+  line.append(key).append("=").append(value).append(eol);
+  return ReplaceSpan(text, place.insertAt, place.insertAt, line);
 }
 
 }  // namespace corvela::panelupdater

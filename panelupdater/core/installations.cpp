@@ -3,21 +3,23 @@
 #include <string_view>
 
 #include "messages.h"
+#include "path_join.h"
+#include "profile_file.h"
 
 namespace corvela::panelupdater {
 
 std::optional<std::string> Installations::GetSettingsFilePath() const {
   std::optional<std::string> folder = platform_.AppDataFolder();
   if (!folder) return std::nullopt;
-  return *folder + platform_.PathSeparator() + text::kSettingsFileName;
+  return JoinPath(*folder, text::kSettingsFileName, platform_.PathSeparator());
 }
 
 std::string Installations::GetInstallFolder() {
   const SimKindInfo* kind = kindInfo();
   if (kind == nullptr) return {};
   if (std::optional<std::string> settings = GetSettingsFilePath()) {
-    std::string folder = platform_.ReadProfileString(*settings, text::kSettingsSection,
-                                                     kind->settingsKey, text::kNotDefined, 260);
+    std::string folder = ReadProfileString(platform_, *settings, text::kSettingsSection,
+                                           kind->settingsKey, text::kNotDefined, 260);
     if (folder != text::kNotDefined) {
       currentFolder_.Set(folder);
       return currentFolder_.str();
@@ -50,14 +52,14 @@ void Installations::SetInstallFolder(const std::string& folder) {
   const SimKindInfo* kind = kindInfo();
   std::optional<std::string> settings = GetSettingsFilePath();
   if (kind == nullptr || !settings) return;
-  platform_.WriteProfileString(*settings, text::kSettingsSection, kind->settingsKey, folder);
+  WriteProfileString(platform_, *settings, text::kSettingsSection, kind->settingsKey, folder);
 }
 
 std::string Installations::SelectSimKind(std::uint32_t kind) {
   library_.simKind = kind;
   if (std::optional<std::string> settings = GetSettingsFilePath()) {
-    platform_.WriteProfileString(*settings, text::kSettingsSection, text::kLastUsedKey,
-                                 LastUsedText(kind));
+    WriteProfileString(platform_, *settings, text::kSettingsSection, text::kLastUsedKey,
+                       LastUsedText(kind));
   }
   return kind != kNoSim ? GetInstallFolder() : std::string();
 }

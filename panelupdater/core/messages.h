@@ -32,6 +32,12 @@ inline constexpr char kWindowTitlesSection[] = "Window Titles";
 inline constexpr char kSelectAircraft[] = "Please select an aircraft.";
 inline constexpr char kAlreadyUpdated[] = "This panel is already updated...";
 inline constexpr char kNoPanelFile[] = "This aircraft has no panel file...";
+inline constexpr char kPanelHoldsNul[] =
+    "This panel file holds a NUL byte: the simulator does not read what follows it.\n"
+    "The panel file was not changed. Please remove the NUL byte and try again.";
+inline constexpr char kWindowSectionExists[] =
+    "This panel file already has a section [%s], which its window titles do not list.\n"
+    "The panel file was not changed, so that window is kept.";
 inline constexpr char kUpdateFailed[] = "The panel file could not be updated...\n\n%s";
 inline constexpr char kPanelPathTooLong[] =
     "The panel file path of this aircraft is longer than 259 characters.\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "messages.h"
+#include "profile_file.h"
 #include "text_format.h"
 
 namespace corvela::panelupdater {
@@ -65,7 +66,7 @@ std::optional<std::string> WriteWindow(Platform& platform, const std::string& pa
   bool changed = false;
   for (const ProfileWrite& write : writes) {
     IoResult written =
-        platform.WriteProfileString(panelPath, write.section, write.key, write.value);
+        WriteProfileString(platform, panelPath, write.section, write.key, write.value);
     if (written) {
       changed = true;
       continue;
@@ -103,6 +104,10 @@ PanelUpdateReport UpdatePanel(Platform& platform, const AircraftLibrary& library
   if (window == kAlreadyUpdated) return Error(text::kAlreadyUpdated);
   if (window == kNoPanelFile) return Error(text::kNoPanelFile);
   if (window == kBackupFailed) return Error(FormatText(text::kUpdateFailed, failure.c_str()));
+  if (window == kPanelHoldsNul) return Error(text::kPanelHoldsNul);
+  if (window == kWindowSectionExists) {
+    return Error(FormatText(text::kWindowSectionExists, failure.c_str()));
+  }
   std::optional<std::string> writeFailure =
       WriteWindow(platform, panelPath, WindowWrites(window, request, *width, *height));
   if (writeFailure) return Error(FormatText(text::kUpdateFailed, writeFailure->c_str()));

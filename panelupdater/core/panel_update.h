@@ -41,10 +41,13 @@ struct PanelUpdateReport {
 // AddGaugeWindow results below 0.
 inline constexpr int kAlreadyUpdated = -1;
 inline constexpr int kNoPanelFile = -2;
-inline constexpr int kBackupFailed = -3;
+inline constexpr int kBackupFailed = -3;         // also a panel file that cannot be read
+inline constexpr int kPanelHoldsNul = -4;        // nothing reads past it; a rewrite would hide it
+inline constexpr int kWindowSectionExists = -5;  // the free title names a section already there
 
 // The first free window number of the panel file after a fresh backup copy, or one of the
-// codes above; failure receives the reason of a failed backup.
+// codes above; failure receives the reason of a failed read or backup, or the name of the
+// section already there.
 int AddGaugeWindow(Platform& platform, const std::string& panelPath, std::string_view title,
                    std::string* failure = nullptr);
 

@@ -52,15 +52,9 @@ class Platform {
   // Copies from onto to, replacing it; never leaves a truncated target.
   virtual IoResult CopyFileReplacing(const std::string& from, const std::string& to) = 0;
 
-  // GetPrivateProfileStringA: the value or fallback, cut to bufferSize - 1 characters.
-  virtual std::string ReadProfileString(const std::string& path, std::string_view section,
-                                        std::string_view key, std::string_view fallback,
-                                        std::size_t bufferSize) = 0;
-
-  // WritePrivateProfileStringA, made safe: the new file replaces the old one in one rename,
-  // so a crash or a full disk never leaves it truncated. A read-only file is not written.
-  virtual IoResult WriteProfileString(const std::string& path, std::string_view section,
-                                      std::string_view key, std::string_view value) = 0;
+  // Replaces (or creates) path with text in one rename, so a crash or a full disk never leaves
+  // it truncated. A read-only file is not written.
+  virtual IoResult ReplaceWholeFile(const std::string& path, std::string_view text) = 0;
 };
 
 // The platform the program runs on.

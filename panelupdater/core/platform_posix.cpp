@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "ini_document.h"
-#include "ini_edit.h"
 #include "platform.h"
 #include "posix_files.h"
 #include "text_compare.h"
@@ -91,24 +89,10 @@ class PosixPlatform final : public Platform {
     return posix::ReplaceFileContents(*target, *text);
   }
 
-  std::string ReadProfileString(const std::string& path, std::string_view section,
-                                std::string_view key, std::string_view fallback,
-                                std::size_t bufferSize) override {
-    IniDocument document(ReadWholeFile(path).value_or(std::string()));
-    return ReadIniValue(document, section, key, fallback, bufferSize);
-  }
-
-  IoResult WriteProfileString(const std::string& path, std::string_view section,
-                              std::string_view key, std::string_view value) override {
+  IoResult ReplaceWholeFile(const std::string& path, std::string_view text) override {
     std::optional<std::string> target = posix::ResolveForWrite(path);
     if (!target) return IoResult::Failure("The folder of '" + path + "' does not exist.");
-    std::optional<std::string> text = posix::ReadAll(*target);
-    // An existing file that cannot be read must not be replaced by one holding only this key.
-    if (!text && posix::ResolveCase(*target)) {
-      return IoResult::Failure("'" + path + "' could not be read.");
-    }
-    return posix::ReplaceFileContents(
-        *target, SetIniValue(text.value_or(std::string()), section, key, value));
+    return posix::ReplaceFileContents(*target, text);
   }
 };
 

@@ -1,11 +1,13 @@
-// The updater's platform on Windows: the shell folder and registry calls, the private-profile
-// functions, file search and copy. Writes go to a temporary file in the same folder that then
-// replaces the target, so a crash or a full disk never leaves a truncated file.
+// The updater's platform on Windows: the shell folder and registry calls, file search and copy.
+// INI files are read and written by our own code (profile_file.h), as on Linux. Writes go to a
+// temporary file in the same folder that then replaces the target, so a crash or a full disk
+// never leaves a truncated file.
 #include <windows.h>
 // After windows.h, which they need.
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -37,6 +39,22 @@ std::optional<std::string> TemporaryBeside(const std::string& target) {
   char temporary[MAX_PATH] = {};
   if (GetTempFileNameA(FolderOf(target).c_str(), "cvl", 0, temporary) == 0) return std::nullopt;
   return std::string(temporary);
+}
+
+// Writes text into the (new, empty) file at path and flushes it to the disk.
+bool WriteEverything(const std::string& path, std::string_view text) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool written = true;
+  while (written && !text.empty()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 20));
+    DWORD done = 0;
+    written = WriteFile(file, text.data(), chunk, &done, nullptr) && done == chunk;
+    text.remove_prefix(done);
+  }
+  written = FlushFileBuffers(file) && written;
+  return CloseHandle(file) && written;
 }
 
 IoResult ReplaceWith(const std::string& temporary, const std::string& target) {
@@ -113,26 +131,11 @@ class WindowsPlatform final : public Platform {
     return ReplaceWith(*temporary, to);
   }
 
-  std::string ReadProfileString(const std::string& path, std::string_view section,
-                                std::string_view key, std::string_view fallback,
-                                std::size_t bufferSize) override {
-    std::string value(bufferSize, '\0');
-    DWORD length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                            std::string(fallback).c_str(), value.data(),
-                                            static_cast<DWORD>(bufferSize), path.c_str());
-    value.resize(length);
-    return value;
-  }
-
-  IoResult WriteProfileString(const std::string& path, std::string_view section,
-                              std::string_view key, std::string_view value) override {
+  IoResult ReplaceWholeFile(const std::string& path, std::string_view text) override {
     if (IsReadOnly(path)) return IoResult::Failure("'" + path + "' is read-only.");
     std::optional<std::string> temporary = TemporaryBeside(path);
     if (!temporary) return IoResult::Failure(LastErrorText(path));
-    bool ready = !FileExists(path) || CopyFileA(path.c_str(), temporary->c_str(), FALSE);
-    if (!ready ||
-        !WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                    std::string(value).c_str(), temporary->c_str())) {
+    if (!WriteEverything(*temporary, text)) {
       IoResult failure = IoResult::Failure(LastErrorText(path));
       DeleteFileA(temporary->c_str());
       return failure;

@@ -88,5 +88,24 @@ TEST(GaugeElements, BoeingActiveLegIsDrawnOnceOnItsBand) {
   EXPECT_EQ(roles.data[0]->element.imageFlags & kElementHidden, 0u);
 }
 
+// Text drawn on line 0 once the highlight has ended must not sit invisible on a stale band.
+TEST(GaugeElements, BoeingBandShowsOnlyWhileTheActiveLegIsHighlighted) {
+  Session session;
+  int window = session.OpenWindow(Look::kBoeing);
+  auto& boeing = static_cast<BoeingFMC&>(*session.fmc());
+  sim::GaugeRoles roles = sim::RolesOf(*session.Window(window).gauge);
+  auto bandHidden = [&] { return (roles.band->element.imageFlags & kElementHidden) != 0; };
+
+  session.RunFrames(2);
+  EXPECT_TRUE(bandHidden()) << "INIT/REF INDEX";
+  ShowActiveLeg(boeing);
+  session.RunFrames(2);
+  EXPECT_FALSE(bandHidden()) << "LEGS with the active leg";
+  boeing.pageIndex = 1;
+  session.RunFrames(1);
+  EXPECT_TRUE(bandHidden()) << "LEGS, second page";
+  EXPECT_FALSE(session.ReadScreen(window).highlight);
+}
+
 }  // namespace
 }  // namespace corvela

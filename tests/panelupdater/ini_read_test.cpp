@@ -5,6 +5,7 @@
 #include "fixture_installation.h"
 #include "ini_document.h"
 #include "platform.h"
+#include "profile_file.h"
 
 namespace corvela::panelupdater {
 namespace {
@@ -23,6 +24,8 @@ const ReadCase kReadCases[] = {
     {"BlanksAroundValueRemoved", "[s]\n  key \t=  a value \t \r\n", "s", "key", "a value"},
     {"BlanksInsideKept", "[s]\nkey=a  b\n", "s", "key", "a  b"},
     {"CrLfLineEndings", "[s]\r\nkey=v\r\nother=w\r\n", "s", "other", "w"},
+    {"LoneCrLineEndings", "[s]\rkey=v\r[t]\rother=w\r", "t", "other", "w"},
+    {"MixedLineEndings", "[s]\rkey=v\n[t]\r\nother=w", "s", "key", "v"},
     {"NoFinalLineBreak", "[s]\nkey=last", "s", "key", "last"},
     {"MissingKey", "[s]\nkey=v\n", "s", "absent", "-NOTD-"},
     {"MissingSection", "[s]\nkey=v\n", "t", "key", "-NOTD-"},
@@ -31,12 +34,27 @@ const ReadCase kReadCases[] = {
     {"DuplicateKeyFirstWins", "[s]\nkey=first\nkey=second\n", "s", "key", "first"},
     {"DuplicateSectionFirstWins", "[s]\nkey=first\n[s]\nkey=second\n", "s", "key", "first"},
     {"KeyOnlyInSecondDuplicateSectionNotFound", "[s]\na=1\n[S]\nkey=v\n", "s", "key", "-NOTD-"},
-    {"KeyBeforeAnySectionIgnored", "key=v\n[s]\n", "s", "key", "-NOTD-"},
-    {"LineWithoutEqualsIsNoKey", "[s]\nkey\n", "s", "key", "-NOTD-"},
+    {"KeyBeforeAnySectionInUnnamedSection", "key=v\n[s]\n", "", "key", "v"},
+    {"KeyBeforeAnySectionNotInNamedSection", "key=v\n[s]\n", "s", "key", "-NOTD-"},
+    {"ByteOrderMarkSkipped", "\xEF\xBB\xBF[Window Titles]\r\nWindow00=Main\r\n", "Window Titles",
+     "Window00", "Main"},
+    {"SectionNameTrimmed", "[ Window Titles ]\nWindow00=Main\n", "Window Titles", "Window00",
+     "Main"},
+    {"AskedNamesTrimmed", "[s]\nkey=v\n", " s ", " key\t", "v"},
+    {"TextAfterSectionIgnored", "[u]junk\nkey=v\n", "u", "key", "v"},
+    {"LastBracketClosesSection", "[v]]\nkey=v\n", "v]", "key", "v"},
+    {"LineWithoutEqualsHasNoValue", "[s]\nkey\n", "s", "key", "-NOTD-"},
+    {"LineWithoutEqualsHidesLaterKey", "[s]\nkey\nkey=v\n", "s", "key", "-NOTD-"},
+    {"CommentLineIsNoKeyOfItsName", "[s]\n; key=v\n# key=w\nkey=x\n", "s", "key", "x"},
     {"ValueKeepsComment", "[s]\npanel=2D // old\n", "s", "panel", "2D // old"},
     {"EnclosingQuotesRemoved", "[s]\nkey=\"Boeing 737\"\n", "s", "key", "Boeing 737"},
+    {"UnmatchedQuoteKept", "[s]\nkey=\"Boeing\n", "s", "key", "\"Boeing"},
+    {"InnerQuotesKept", "[s]\nkey=a \"b\" c\n", "s", "key", "a \"b\" c"},
     {"SectionWithoutCloseIsNotASection", "[s\nkey=v\n", "s", "key", "-NOTD-"},
     {"EqualsInValueKept", "[s]\nkey=a=b\n", "s", "key", "a=b"},
+    {"NulEndsTheText", std::string("[s]\nkey=v\0junk\n[t]\nx=1\n", 23), "t", "x", "-NOTD-"},
+    {"NulEndsTheValue", std::string("[s]\nkey=v\0junk\n", 15), "s", "key", "v"},
+    {"TrailingNulPadding", std::string("[s]\nkey=v\n\0\0\0\0", 14), "s", "key", "v"},
     {"GarbageBytesAround", std::string("\x01\xff\xfe\n[s]\n\x80=\x81\nkey=v\n\0junk", 23), "s",
      "key", "v"},
     {"GarbageBeforeBracketIsNoSection", "\x01[s]\nkey=v\n", "s", "key", "-NOTD-"},
@@ -50,13 +68,13 @@ TEST_P(IniReadTest, FindsTheValueWindowsFinds) {
   EXPECT_EQ(ReadIniValue(document, c.section, c.key, "-NOTD-", 99), c.expected);
 }
 
-// The per-key read of the platform and the parsed-once read of the scan must agree.
-TEST_P(IniReadTest, PlatformReadAgreesWithParsedRead) {
+// The per-key read from the file and the parsed-once read of the scan must agree.
+TEST_P(IniReadTest, FileReadAgreesWithParsedRead) {
   const ReadCase& c = GetParam();
   testing::FixtureInstallation fixture;
   std::string path = fixture.Write("file.cfg", c.text);
   auto platform = MakeSystemPlatform();
-  EXPECT_EQ(platform->ReadProfileString(path, c.section, c.key, "-NOTD-", 99), c.expected);
+  EXPECT_EQ(ReadProfileString(*platform, path, c.section, c.key, "-NOTD-", 99), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniReadTest, ::testing::ValuesIn(kReadCases),
@@ -77,8 +95,17 @@ TEST(IniRead, VeryLongLinesAndManySectionsDoNotHurt) {
 
 TEST(IniRead, MissingFileGivesTheDefault) {
   auto platform = MakeSystemPlatform();
-  EXPECT_EQ(platform->ReadProfileString("/nonexistent/x/panel.cfg", "s", "k", "-NOTD-", 99),
+  EXPECT_EQ(ReadProfileString(*platform, "/nonexistent/x/panel.cfg", "s", "k", "-NOTD-", 99),
             "-NOTD-");
+}
+
+TEST(IniRead, SectionNamesAsListed) {
+  IniDocument document(std::string("top=1\n[ a ]\n[]\n[B]x\n[a]\r[c\n[v]]\nk=v\0[hidden]\n", 45));
+  std::vector<std::string_view> expected = {"a", "B", "a", "v]"};
+  EXPECT_EQ(document.SectionNames(), expected);
+  EXPECT_TRUE(document.HasSection(" b "));
+  EXPECT_FALSE(document.HasSection("c"));
+  EXPECT_FALSE(document.HasSection("hidden"));
 }
 
 }  // namespace

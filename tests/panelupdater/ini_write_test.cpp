@@ -6,6 +6,7 @@
 #include "fixture_installation.h"
 #include "ini_edit.h"
 #include "platform.h"
+#include "profile_file.h"
 
 namespace corvela::panelupdater {
 namespace {
@@ -35,6 +36,23 @@ const WriteCase kWriteCases[] = {
     {"CommentsAndGarbageKept", "; note\n[s]\n\x01\xff junk\na=1\n", "s", "a", "2",
      "; note\n[s]\n\x01\xff junk\na=2\n"},
     {"EmptySectionGetsKey", "[s]\n[t]\nb=2\n", "s", "key", "v", "[s]\nkey=v\n[t]\nb=2\n"},
+    {"ByteOrderMarkKeptAndSectionFound", "\xEF\xBB\xBF[Window Titles]\r\nWindow00=Main\r\n",
+     "Window Titles", "Window01", "Corvela",
+     "\xEF\xBB\xBF[Window Titles]\r\nWindow00=Main\r\nWindow01=Corvela\r\n"},
+    {"ByteOrderMarkAloneGetsSection", "\xEF\xBB\xBF", "s", "key", "v",
+     "\xEF\xBB\xBF[s]\r\nkey=v\r\n"},
+    {"SpacedSectionNameFound", "[ Window Titles ]\nWindow00=Main\n", "Window Titles", "Window01",
+     "Corvela", "[ Window Titles ]\nWindow00=Main\nWindow01=Corvela\n"},
+    {"LoneCrLinesKept", "[a]\rx=1\r[b]\ry=2\r", "a", "key", "v", "[a]\rx=1\rkey=v\r[b]\ry=2\r"},
+    {"LoneCrNewSection", "[a]\rx=1", "b", "key", "v", "[a]\rx=1\r\r[b]\rkey=v\r"},
+    {"BareKeyLineReplaced", "[s]\n  c  \nc=1\n", "s", "c", "2", "[s]\n  c=2  \nc=1\n"},
+    {"UnnamedSectionKeyReplaced", "top=1\n[s]\ntop=2\n", "", "top", "3", "top=3\n[s]\ntop=2\n"},
+    {"UnnamedSectionKeyAdded", "top=1\n\n[s]\na=1\n", "", "key", "v", "top=1\nkey=v\n\n[s]\na=1\n"},
+    {"UnnamedSectionKeyAddedAtStart", "\xEF\xBB\xBF[s]\r\na=1\r\n", "", "key", "v",
+     "\xEF\xBB\xBFkey=v\r\n[s]\r\na=1\r\n"},
+    {"KeyBeforeSectionsIsNotInTheSection", "key=top\n[s]\na=1\n", "s", "key", "v",
+     "key=top\n[s]\na=1\nkey=v\n"},
+    {"LastBracketClosesSection", "[v]]\na=1\n[v]\n", "v", "key", "x", "[v]]\na=1\n[v]\nkey=x\n"},
 };
 
 class IniWriteTest : public ::testing::TestWithParam<WriteCase> {};
@@ -44,12 +62,12 @@ TEST_P(IniWriteTest, EditsOnlyWhatTheWriteChanges) {
   EXPECT_EQ(SetIniValue(c.before, c.section, c.key, c.value), c.after);
 }
 
-TEST_P(IniWriteTest, PlatformWriteLeavesTheSameFile) {
+TEST_P(IniWriteTest, FileWriteLeavesTheSameFile) {
   const WriteCase& c = GetParam();
   testing::FixtureInstallation fixture;
   std::string path = fixture.Write("file.cfg", c.before);
   auto platform = MakeSystemPlatform();
-  ASSERT_TRUE(platform->WriteProfileString(path, c.section, c.key, c.value));
+  ASSERT_TRUE(WriteProfileString(*platform, path, c.section, c.key, c.value));
   EXPECT_EQ(fixture.Read(path), c.after);
 }
 
@@ -61,10 +79,21 @@ TEST(IniWrite, ReadOnlyFileIsRefusedAndKept) {
   std::string path = fixture.Write("file.cfg", "[s]\na=1\n");
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   auto platform = MakeSystemPlatform();
-  IoResult written = platform->WriteProfileString(path, "s", "a", "2");
+  IoResult written = WriteProfileString(*platform, path, "s", "a", "2");
   EXPECT_FALSE(written);
   EXPECT_NE(written.reason.find("file.cfg"), std::string::npos);
   EXPECT_EQ(fixture.Read(path), "[s]\na=1\n");
+}
+
+TEST(IniWrite, FileHoldingNulIsRefusedAndKept) {
+  testing::FixtureInstallation fixture;
+  const std::string before("[s]\na=1\n\0[t]\n", 13);
+  std::string path = fixture.Write("file.cfg", before);
+  auto platform = MakeSystemPlatform();
+  IoResult written = WriteProfileString(*platform, path, "t", "a", "2");
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.reason.find("NUL"), std::string::npos);
+  EXPECT_EQ(fixture.Read(path), before);
 }
 
 TEST(IniWrite, WriteKeepsFilePermissionsAndLeavesNoTemporaryFile) {
@@ -74,7 +103,7 @@ TEST(IniWrite, WriteKeepsFilePermissionsAndLeavesNoTemporaryFile) {
                                          std::filesystem::perms::owner_write |
                                          std::filesystem::perms::group_read);
   auto platform = MakeSystemPlatform();
-  ASSERT_TRUE(platform->WriteProfileString(path, "s", "a", "2"));
+  ASSERT_TRUE(WriteProfileString(*platform, path, "s", "a", "2"));
   EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                 std::filesystem::perms::group_read);

@@ -5,6 +5,7 @@
 #include "fake_view.h"
 #include "fixture_installation.h"
 #include "list_fillers.h"
+#include "path_join.h"
 #include "test_platforms.h"
 
 namespace corvela::panelupdater {
@@ -41,6 +42,37 @@ TEST_F(LibraryScanTest, SectionsStopAtTheFirstGap) {
                                   FixtureInstallation::Variation(3, "Boeing", "737", "D"));
   PanelOf("B738");
   EXPECT_EQ(Variations(), (Names{"A", "B"}));
+}
+
+// aircraft.cfg files as they come: a byte-order mark, lone CR line ends, spaced section names,
+// NUL padding at the end; each still gives its variation.
+TEST_F(LibraryScanTest, UnusualAircraftConfigsAreListed) {
+  const std::string variation = FixtureInstallation::Variation(0, "Boeing", "737", "V");
+  struct Row {
+    const char* folder;
+    std::string config;
+  };
+  std::string loneCr = variation;
+  std::erase(loneCr, '\n');
+  const Row rows[] = {
+      {"Bom", "\xEF\xBB\xBF" + variation},
+      {"LoneCr", loneCr},
+      {"Spaced", "[ fltsim.0 ]\ntitle=t\nui_manufacturer=Boeing\nui_type=737\nui_variation=V\n"},
+      {"NulPadding", variation + std::string(16, '\0')},
+  };
+  for (const Row& row : rows) {
+    fixture.AddAircraft(row.folder, row.config);
+    PanelOf(row.folder);
+  }
+  EXPECT_EQ(Variations(), (Names{"V", "V", "V", "V"}));
+}
+
+TEST_F(LibraryScanTest, FolderEndingInASeparatorGivesPathsWithOneSeparator) {
+  fixture.AddAircraft("B738", FixtureInstallation::Variation(0, "Boeing", "737-800", "KLM"));
+  std::string panel = PanelOf("B738");
+  library.Scan(fixture.simFolder() + "/");
+  ASSERT_EQ(library.entryCount, 1);
+  EXPECT_EQ(library.entries[0].panelPath.str(), panel);
 }
 
 TEST_F(LibraryScanTest, EntryHoldsItsTextsAndPaths) {
@@ -198,6 +230,22 @@ TEST(CleanPanelValue, CutsCommentsAndRemovesSpaces) {
     std::string value = row.in;
     CleanPanelValue(value);
     EXPECT_EQ(value, row.out) << row.in;
+  }
+}
+
+TEST(JoinPath, AddsOneSeparatorOnly) {
+  struct Row {
+    const char* folder;
+    char separator;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"C:\\FSX", '\\', "C:\\FSX\\SimObjects"},      {"C:\\FSX\\", '\\', "C:\\FSX\\SimObjects"},
+      {"C:/FSX/", '\\', "C:/FSX/SimObjects"},        {"/games/fsx", '/', "/games/fsx/SimObjects"},
+      {"/games/fsx/", '/', "/games/fsx/SimObjects"}, {"/", '/', "/SimObjects"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(JoinPath(row.folder, "SimObjects", row.separator), row.expected) << row.folder;
   }
 }
 

@@ -219,6 +219,67 @@ TEST_F(PanelUpdateTest, TooLongPanelPathIsRefused) {
   EXPECT_EQ(Panel(), Titles(1));
 }
 
+// Panel files as aircraft ship them: the new window gets the next free number, the title goes
+// into the existing "Window Titles" section, and every other byte stays.
+TEST_F(PanelUpdateTest, UnusualPanelFilesGetTheNextWindowAndKeepTheirBytes) {
+  struct Row {
+    const char* name;
+    std::string before;
+    std::string titlesAfter;  // the file up to the end of the title lines after the update
+    const char* window;
+  };
+  const std::string bom = "\xEF\xBB\xBF";
+  const Row rows[] = {
+      {"ByteOrderMark", bom + "[Window Titles]\r\nWindow00=Main\r\n\r\n[Window00]\r\nfile=a\r\n",
+       bom + "[Window Titles]\r\nWindow00=Main\r\nWindow01=Corvela\r\n\r\n[Window00]\r\n",
+       "Window01"},
+      {"LoneCr", "[Window Titles]\rWindow00=Main\r\r[Window00]\rfile=a\r",
+       "[Window Titles]\rWindow00=Main\rWindow01=Corvela\r\r[Window00]\r", "Window01"},
+      {"SpacedSectionName", "[ Window Titles ]\nWindow00 = Main\n\n[ Window00 ]\nfile=a\n",
+       "[ Window Titles ]\nWindow00 = Main\nWindow01=Corvela\n\n[ Window00 ]\n", "Window01"},
+      {"KeysBeforeSections", "note=x\n[Window Titles]\nWindow00=Main\n[Window00]\n",
+       "note=x\n[Window Titles]\nWindow00=Main\nWindow01=Corvela\n[Window00]\n", "Window01"},
+  };
+  for (const Row& row : rows) {
+    PanelUpdateReport report = Update(row.before);
+    EXPECT_EQ(report.outcome, UpdateOutcome::kUpdated) << row.name << ": " << report.text;
+    EXPECT_NE(report.text.find(std::string("Window added: ") + row.window), std::string::npos)
+        << row.name;
+    std::string after = Panel();
+    EXPECT_TRUE(after.starts_with(row.titlesAfter)) << row.name << ":\n" << after;
+    std::size_t titles = after.find("Window Titles");
+    EXPECT_EQ(after.find("Window Titles", titles + 1), std::string::npos) << row.name;
+    EXPECT_EQ(Backup(), row.before) << row.name;
+  }
+}
+
+TEST_F(PanelUpdateTest, PanelFileHoldingNulIsRefusedUntouched) {
+  const std::string before("[Window Titles]\r\nWindow00=Main\r\n\0\0\0", 34);
+  PanelUpdateReport report = Update(before);
+  EXPECT_EQ(report.outcome, UpdateOutcome::kRefused);
+  EXPECT_EQ(report.caption, "Error");
+  EXPECT_EQ(report.icon, MessageIcon::kError);
+  EXPECT_NE(report.text.find("NUL byte"), std::string::npos) << report.text;
+  EXPECT_EQ(Panel(), before);
+  EXPECT_FALSE(fixture.Exists(fixture.airplanes() + "/B738/panel/panel.bak"));
+}
+
+// The title list and the sections disagree: the aircraft's own window section is never replaced,
+// whatever the case and spacing of its name.
+TEST_F(PanelUpdateTest, ExistingWindowSectionIsNeverOverwritten) {
+  for (const char* section : {"[Window01]", "[ window01 ]", "[WINDOW01]junk"}) {
+    const std::string before = std::string("[Window Titles]\nWindow00=Main\n[Window00]\nfile=a\n") +
+                               section + "\nfile=b\n";
+    PanelUpdateReport report = Update(before);
+    EXPECT_EQ(report.outcome, UpdateOutcome::kRefused) << section;
+    EXPECT_EQ(report.caption, "Error");
+    EXPECT_NE(report.text.find("already has a section [Window01]"), std::string::npos)
+        << report.text;
+    EXPECT_EQ(Panel(), before);
+    EXPECT_FALSE(fixture.Exists(fixture.airplanes() + "/B738/panel/panel.bak"));
+  }
+}
+
 TEST(AddGaugeWindow, ReturnsCodesForTitleFoundAndFileMissing) {
   FixtureInstallation fixture;
   auto platform = MakeSystemPlatform();

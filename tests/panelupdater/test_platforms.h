@@ -38,15 +38,9 @@ class AdjustablePlatform : public Platform {
     if (failCopies) return IoResult::Failure("No space left on device");
     return real_->CopyFileReplacing(from, to);
   }
-  std::string ReadProfileString(const std::string& path, std::string_view section,
-                                std::string_view key, std::string_view fallback,
-                                std::size_t size) override {
-    return real_->ReadProfileString(path, section, key, fallback, size);
-  }
-  IoResult WriteProfileString(const std::string& path, std::string_view section,
-                              std::string_view key, std::string_view value) override {
+  IoResult ReplaceWholeFile(const std::string& path, std::string_view text) override {
     if (writes++ == failWriteNumber) return IoResult::Failure("No space left on device");
-    return real_->WriteProfileString(path, section, key, value);
+    return real_->ReplaceWholeFile(path, text);
   }
 
  private:

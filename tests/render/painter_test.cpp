@@ -103,6 +103,8 @@ TEST_F(PainterTest, BandShowsWhatTheModulePaintedOnItsSurface) {
   // A page that draws nothing (2), so that no text lies over the band.
   session_.fmc()->currentPage = 2;
   session_.RunFrames(1);
+  // The module shows the band only while it highlights a line; here the test shows it.
+  roles.band->element.imageFlags &= ~corvela::kElementHidden;
   const corvela::Element& band = roles.band->element;
   auto* surface = static_cast<Surface*>(roles.band->surface);
   ASSERT_NE(surface, nullptr);
