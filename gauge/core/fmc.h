@@ -125,6 +125,9 @@ class FMC {
   // Completion handlers of the data page lookups.
   void CompleteNavaidInfo(const void* record);
   void CompleteAirportInfo(const void* record);
+  // Completion handlers of the B737 DEP/ARR lookups of another airport.
+  void CompleteDeparturesAirportInfo(const void* record);
+  void CompleteArrivalsAirportInfo(const void* record);
   // Completion handlers of tuning by ident.
   void CompleteNavTuning(const void* record);
   void CompleteAdfTuning(const void* record);

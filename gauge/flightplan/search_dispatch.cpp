@@ -1,27 +1,18 @@
 // What a found ident is used for, by the purpose its search was started with.
 #include "core/activities.h"
 #include "core/fmc.h"
+#include "core/search_purposes.h"
 #include "navdata/gps_module_link.h"
 
 namespace corvela {
 
 namespace {
 
-enum Purpose : std::uint32_t {
-  kInsertWaypoint = 1,
-  kBearingDistancePlace = 2,
-  kDirectTo = 3,
-  kTuneNav1 = 4,
-  kTuneNav2 = 5,
-  kTuneAdf1 = 6,
-  kTuneAdf2 = 7,
-  kVorInformation = 9,
-  kNdbInformation = 10,
-};
+using namespace search_purposes;
 
 // The navaid lookups: which request, which activity waits for it, which handler takes it.
 struct NavaidLookup {
-  std::uint32_t purpose;
+  std::int32_t purpose;
   void (GpsModuleLink::*request)(const char*);
   std::int32_t activity;
   FMC::CompletionHandler handler;
@@ -42,7 +33,7 @@ const NavaidLookup kNavaidLookups[] = {
 
 void FMC::DispatchSearchResult(std::uint32_t purpose, const char* icao) {
   if (!gpsLink) return;
-  switch (purpose) {
+  switch (static_cast<std::int32_t>(purpose)) {
     case kInsertWaypoint:
       InsertWaypointByIcao(icao);
       return;
@@ -56,7 +47,7 @@ void FMC::DispatchSearchResult(std::uint32_t purpose, const char* icao) {
       break;
   }
   for (const NavaidLookup& lookup : kNavaidLookups) {
-    if (lookup.purpose != purpose) continue;
+    if (static_cast<std::uint32_t>(lookup.purpose) != purpose) continue;
     ((*gpsLink).*lookup.request)(icao);
     completionHandler = lookup.handler;
     activity = lookup.activity;

@@ -1,5 +1,6 @@
 #include "frontends/script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -31,7 +32,12 @@ namespace {
   throw std::invalid_argument(why);
 }
 
-// Words of a line; a word in double quotes may hold blanks, \" and \\.
+bool IsHexDigit(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Words of a line; a word in double quotes may hold blanks, \" and \\, and \xHH for the
+// character of that code (the box glyph of the B737 font is \x7f).
 std::vector<std::string> SplitWords(const std::string& line) {
   std::vector<std::string> words;
   std::size_t i = 0;
@@ -44,7 +50,11 @@ std::vector<std::string> SplitWords(const std::string& line) {
       bool closed = false;
       while (i < line.size()) {
         char c = line[i++];
-        if (c == '\\' && i < line.size()) {
+        if (c == '\\' && i + 2 < line.size() && line[i] == 'x' && IsHexDigit(line[i + 1]) &&
+            IsHexDigit(line[i + 2])) {
+          word += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+          i += 3;
+        } else if (c == '\\' && i < line.size()) {
           word += line[i++];
         } else if (c == '"') {
           closed = true;
@@ -73,6 +83,13 @@ Number ParseNumber(const std::string& word) {
     if (!std::isfinite(value)) Malformed("\"" + word + "\" is not a number");
   }
   return value;
+}
+
+// A weight in pounds: a finite number, not below 0.
+double ParsePounds(const std::string& word) {
+  double pounds = ParseNumber<double>(word);
+  if (!std::isfinite(pounds) || pounds < 0) Malformed("\"" + word + "\" is not a weight in pounds");
+  return pounds;
 }
 
 Look ParseLook(const std::string& word) {
@@ -197,12 +214,20 @@ void ScriptRunner::Execute(const std::string& line) {
       session_.LoadFlightPlan(words[2]);
     } else if (words[1] == "clear" && words.size() == 2) {
       session_.ClearFlightPlan();
+    } else if (words[1] == "active" && words.size() == 3) {
+      session_.flightPlan().SetActiveIndex(ParseNumber<std::size_t>(words[2]));
     } else {
-      Malformed("plan load FILE or plan clear");
+      Malformed("plan load FILE, plan clear or plan active N");
     }
   } else if (command == "radios") {
     RequireCount(words, 1, 1);
     out_ << RadiosJson(ReadRadios(session_.host())) << "\n";
+  } else if (command == "weights") {
+    RequireCount(words, 3, 3);
+    Aircraft& aircraft = session_.host().aircraft();
+    const double total = ParsePounds(words[1]);
+    aircraft.fuelWeightLb = ParsePounds(words[2]);
+    aircraft.zeroFuelWeightLb = total - aircraft.fuelWeightLb;
   } else if (command == "map") {
     RequireCount(words, 1, 3);
     MapDisplay& map = session_.host().mapDisplay();
@@ -239,6 +264,12 @@ void ScriptRunner::Execute(const std::string& line) {
       int row = ParseRow(words[2]);
       actual = what == "data" ? screen.data[row].text : screen.labels[row].text;
       what += " " + words[2];
+    } else if (what == "page" && words.size() == 3) {
+      if (!screen.boeing) Malformed("only the B737 CDU has a page number");
+      actual = screen.pageNumber;
+    } else if (what == "highlight" && words.size() == 3) {
+      if (!screen.boeing) Malformed("only the B737 CDU has a highlighted line");
+      actual = screen.highlight ? "on" : "off";
     } else if (what == "centre" && words.size() == 4) {
       int n = ParseNumber<int>(words[2]);
       if (n < 1 || n > 6) Malformed("centre lines are 1..6");
@@ -247,8 +278,8 @@ void ScriptRunner::Execute(const std::string& line) {
       what += " " + words[2];
     } else {
       Malformed(
-          "expect title|bottom \"TEXT\", expect data|label ROW \"TEXT\" or expect centre N "
-          "\"TEXT\"");
+          "expect title|bottom|page \"TEXT\", expect highlight on|off, expect data|label ROW "
+          "\"TEXT\" or expect centre N \"TEXT\"");
     }
     actual = Windows1252ToUtf8(actual);
     if (actual != expected) {

@@ -17,9 +17,10 @@ struct Aircraft {
   double trueHeadingDeg = 0;
   double groundSpeedKt = 0;
   double verticalSpeedFpm = 0;
+  double zeroFuelWeightLb = kZeroFuelWeightLb;
   double fuelWeightLb = kInitialFuelLb;
 
-  double totalWeightLb() const { return kZeroFuelWeightLb + fuelWeightLb; }
+  double totalWeightLb() const { return zeroFuelWeightLb + fuelWeightLb; }
 };
 
 }  // namespace corvela::sim

@@ -57,7 +57,7 @@ void AirbusFMC::DrawFlightPlanPage() {
   text.Format("%d NM", airbus_pages::Truncated(remainingDistance));
   SetData(Row::R6, text.c_str(), kWhite);
 
-  SetSharedCentreWaypoint(static_cast<std::int32_t>(routeListFirst + 1));
+  SetMapCentreWaypoint(static_cast<std::int32_t>(routeListFirst + 1));
 }
 
 // Row r shows the entry, and in the labels under it the leg that leaves it; the leg being flown

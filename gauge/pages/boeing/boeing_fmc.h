@@ -75,6 +75,41 @@ class BoeingFMC : public FMC {
   std::int32_t savedPage = 0;
   std::uint32_t savedPageIndex = 0;
   std::uint32_t pendingCopyIndex = 0;
+
+ private:
+  // Right rows R1-R6 are line indexes 6-11.
+  static constexpr int kRightRows = kLineCount / 2;
+
+  // A family's page count can shrink under the shown page (the route flown or edited).
+  void KeepPageIndexInFamily() {
+    if (pageIndex >= pageCount) pageIndex = pageCount - 1;
+  }
+  // The GPS module's active waypoint index; 0 when it reads as no index.
+  std::uint32_t ActiveWaypointIndex();
+  void OpenRouteFrame();
+
+  void DrawRouteFrame();
+  void DrawRouteList();
+  void OnRouteFrameKey(Row row);
+  void OnRouteListKey(Row row);
+  void EnterDepartureRunway();
+  void SaveRoute();
+
+  void DrawLegInto(std::uint32_t i, int row, bool active, bool planMode);
+  void CloseUpTo(std::uint32_t entry, std::uint32_t active);
+  void StepMapCentre();
+
+  void DrawMatch(const IdentMatch& match, int row);
+  void ReturnFromSelectWaypoint();
+
+  void EnterPositive(std::int32_t& field, bool altitude);
+
+  void ShowRunways(const AirportRecord& airport, std::int32_t page);
+  void LookUpOtherAirport(CompletionHandler completion);
+  void OnRunwayListKey(Row row);
+
+  void EnterIlsFrequency();
+  void EnterIlsCourse();
 };
 
 }  // namespace corvela

@@ -1,10 +1,34 @@
-// IDENT (page 14): the model and the navigation data.
+// IDENT: what the FMC is and where its navigation data come from.
 #include "pages/boeing/boeing_fmc.h"
+#include "pages/boeing/boeing_pages.h"
 
 namespace corvela {
 
-// Not built yet: nothing is drawn and no key acts.
-void BoeingFMC::DrawIdentPage() {}
-void BoeingFMC::OnIdentPageKey(int) {}
+namespace pages = boeing_pages;
+
+void BoeingFMC::DrawIdentPage() {
+  pageIndex = 0;
+  pageCount = 1;
+  title.Set("IDENT");
+  SetLabel(Row::L1, "MODEL");
+  SetData(Row::L1, "BOEING");
+  SetLabel(Row::L2, "NAV DATA");
+  SetData(Row::L2, "FSX GPS");
+  SetData(Row::L6, "<INDEX");
+  SetData(Row::R6, "POS INIT>");
+}
+
+void BoeingFMC::OnIdentPageKey(int index) {
+  switch (static_cast<Row>(index)) {
+    case Row::L6:
+      currentPage = pages::kInitRefIndex;
+      break;
+    case Row::R6:
+      currentPage = pages::kPosInit;
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace corvela

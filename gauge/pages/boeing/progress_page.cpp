@@ -1,10 +1,50 @@
-// PROGRESS (page 7): distances and times to the active waypoint and the destination.
+// PROGRESS: the leg being flown and the distance to the destination.
 #include "pages/boeing/boeing_fmc.h"
+#include "pages/boeing/boeing_pages.h"
+#include "pages/boeing/boeing_rows.h"
 
 namespace corvela {
 
-// Not built yet: nothing is drawn and no key acts.
-void BoeingFMC::DrawProgressPage() {}
-void BoeingFMC::OnProgressPageKey(int) {}
+namespace pages = boeing_pages;
+using boeing_rows::kRule;
+
+void BoeingFMC::DrawProgressPage() {
+  pageIndex = 0;
+  pageCount = 1;
+  title.Format("%s PROGRESS", flightNumber.c_str());
+  SetLabel(Row::L6, kRule);
+  SetLabel(Row::R6, kRule);
+  SetData(Row::L6, "<INDEX");
+  SetData(Row::R6, "ROUTE>");
+  if (!planActive) return;
+  SetLabel(Row::L1, "FROM");
+  std::uint32_t active = ActiveWaypointIndex();
+  // Active waypoint 0 has no leg before it.
+  if (active > 0 && active < waypointCount) {
+    const RouteWaypoint& from = waypoints[active - 1];
+    labelLines[LineIndex(Row::L2)].text.Format("%03d", static_cast<int>(from.legCourse));
+    SetData(Row::L1, from.ident.c_str());
+    SetData(Row::L2, waypoints[active].ident.c_str());
+    SetLabel(Row::R2, "DTG");
+    dataLines[LineIndex(Row::R2)].text.Format("%d", static_cast<int>(from.legDistance));
+  }
+  SetLabel(Row::L4, "DEST");
+  SetData(Row::L4, waypoints[waypointCount - 1].ident.c_str());
+  SetLabel(Row::R4, "DTG");
+  dataLines[LineIndex(Row::R4)].text.Format("%d", static_cast<int>(remainingDistance));
+}
+
+void BoeingFMC::OnProgressPageKey(int index) {
+  switch (static_cast<Row>(index)) {
+    case Row::L6:
+      currentPage = pages::kInitRefIndex;
+      break;
+    case Row::R6:
+      OpenRouteFrame();
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace corvela
