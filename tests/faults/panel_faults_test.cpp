@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +121,44 @@ TEST_F(PanelFaultsTest, EveryFailingWriteFlushCloseAndRenameLeavesTheOldFileAndI
   std::printf("%d injected failures, %d reported as a failed update\n", trials, refused);
   RecordProperty("trials", trials);
   EXPECT_GE(trials, 8);
+}
+
+// A real full disk: the panel folder is a small tmpfs (where the machine lets us mount one), filled
+// to leave less and less room; the update fails on the backup or on the new file, or succeeds.
+TEST_F(PanelFaultsTest, AFullDiskLeavesTheOldFileAndIsReported) {
+  const std::string old = OldPanel(64 * 1024);
+  Restore(old);
+  AircraftLibrary library(*platform);
+  library.Scan(fixture.simFolder());
+  const std::string folder = fs::path(panelPath).parent_path().string();
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=512k") != 0) {
+    GTEST_SKIP() << "no tmpfs can be mounted here: the injected ENOSPC stands in for it";
+  }
+  int refused = 0;
+  int updated = 0;
+  for (std::size_t room = 0; room <= 256 * 1024; room += 8 * 1024) {
+    Restore(old);
+    struct statvfs disk {};
+    ::statvfs(folder.c_str(), &disk);
+    const std::size_t free = disk.f_bavail * disk.f_frsize;
+    fixture.Write(folder + "/filler", std::string(free > room ? free - room : 0, 'f'));
+    PanelUpdateReport report = UpdatePanel(*platform, library, Request());
+    const std::string panel = fixture.Read(panelPath);
+    if (report.outcome == UpdateOutcome::kUpdated) {
+      ++updated;
+      EXPECT_NE(panel.find("Window02=Corvela"), std::string::npos) << room;
+      EXPECT_TRUE(fixture.Read(backupPath) == old) << room;
+    } else {
+      ++refused;
+      EXPECT_TRUE(report.text.starts_with("The panel file could not be updated...")) << room;
+      EXPECT_TRUE(panel == old) << room;
+    }
+    fs::remove(folder + "/filler");
+  }
+  ::umount2(folder.c_str(), MNT_DETACH);
+  std::printf("full disk: %d updates refused, %d made\n", refused, updated);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(updated, 0);
 }
 
 // A child process updates a large panel file and is killed at a random moment of the update.

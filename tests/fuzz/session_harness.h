@@ -2,6 +2,8 @@
 // The stand-in with the real database, a loaded route and the FMC in a window of either look,
 // made afresh for each input so that every finding replays alone.
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
