@@ -3,7 +3,7 @@
 #include "linked_module.h"
 
 #include "core/fmc.h"
-#include "host/gauge_lifecycle.h"
+#include "panel/gauge_lifecycle.h"
 #include "session.h"
 
 namespace corvela::sim {

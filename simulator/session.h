@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "host/gauge_module.h"
 #include "host/gauge_roles.h"
 #include "host/panel.h"

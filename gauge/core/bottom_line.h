@@ -1,7 +1,7 @@
 // What the bottom line of the screen shows: the message over the CLR text over the scratchpad.
 #pragma once
 
-#include "core/colors.h"
+#include "base/colors.h"
 
 namespace corvela {
 

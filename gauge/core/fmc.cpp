@@ -1,7 +1,6 @@
 #include "core/fmc.h"
 
-#include "host/keyboard_capture.h"
-#include "navdata/gps_module_link.h"
+#include "core/gps_link_base.h"
 
 namespace corvela {
 
@@ -10,7 +9,6 @@ constexpr const char* kNoStationIdent = "---";
 }  // namespace
 
 FMC::FMC() {
-  gpsLink = std::make_unique<GpsModuleLink>();
   nav1Ident.Set(kNoStationIdent);
   nav2Ident.Set(kNoStationIdent);
   adf1Ident.Set(kNoStationIdent);
@@ -20,8 +18,9 @@ FMC::FMC() {
 
 FMC::~FMC() {
   PublishPresence(false);
-  RemoveKeyboardCapture(*this);
-  gpsLink.reset();
+  ForgetKeyboardTarget();
+  gpsLink = nullptr;
+  ownedGpsLink.reset();
 }
 
 void FMC::AllocateLines() {

@@ -11,13 +11,14 @@
 #include <optional>
 #include <string_view>
 
-#include "core/colors.h"
-#include "core/fixed_text.h"
+#include "base/colors.h"
+#include "base/fixed_text.h"
 #include "core/records.h"
 #include "core/screen_line.h"
 
 namespace corvela {
 
+class GpsLinkBase;
 class GpsModuleLink;
 
 // A runway designation as the published variables carry it, and back.
@@ -126,6 +127,16 @@ class FMC {
   void CompleteAdfTuning(const void* record);
   // Rows of a list page: half the line count, less one.
   int ListRows() const;
+  // Line-select keys shared by both looks' page tables: the DATA page's commands, and L6 back to
+  // the DATA page on the navaid, runway and frequency pages.
+  void OnDataPageKey(int index);
+  void OnReturnToDataKey(int index);
+
+  // The erasing keys that clear a message first (Airbus CLR, Boeing DEL): with a message shown
+  // it goes; else an empty scratchpad toggles the CLR state; else the scratchpad is erased as
+  // asked. True when the scratchpad was erased.
+  enum class ScratchpadErase { kLastCharacter, kWhole };
+  bool EraseMessageOrScratchpad(ScratchpadErase erase);
 
   // Page writing helpers: a page reads like its table.
   void SetData(Row row, const char* text, Color color);
@@ -137,7 +148,11 @@ class FMC {
 
   bool keyboardMode = false;
   HookHandle keyboardHook = nullptr;
-  std::unique_ptr<GpsModuleLink> gpsLink;
+  // The link to the GPS module. The FMC owns it through the base that the update cycle drives;
+  // gpsLink is the same object as the navigation data floor sees it. AttachGpsModuleLink
+  // (navdata) sets both.
+  std::unique_ptr<GpsLinkBase> ownedGpsLink;
+  GpsModuleLink* gpsLink = nullptr;
   std::int32_t activity = 0;
   std::int32_t searchPurpose = 0;
   AirportRecord departureAirport;
@@ -216,6 +231,9 @@ class FMC {
   void AwaitNavaidAnswer();
   void AwaitAirportAnswer();
   void AwaitBearingDistancePlace();
+
+  // When this FMC is the keyboard target, it no longer is; run as it goes away.
+  void ForgetKeyboardTarget();
 
   // The look's constructor runs this first, then fills in what the look sets.
   FMC();

@@ -1,14 +1,16 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "base/module_state.h"
 #include "core/fmc.h"
-#include "host/desktop.h"
+#include "sim/desktop.h"
 
 namespace corvela {
 
 namespace {
 // Debug log switch: on at load, turned off when a gauge connects.
 bool gLogEnabled = true;
+const ModuleStateReset kResetLogEnabled([] { gLogEnabled = true; });
 // Put before every message as "prefix>message" when not empty; empty in this system.
 constexpr const char* kLogPrefix = "";
 constexpr std::size_t kLogBufferSize = 768;

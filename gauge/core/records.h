@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace corvela {
 

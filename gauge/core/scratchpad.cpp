@@ -7,4 +7,21 @@ void FMC::AppendScratchpadChar(char c) {
   scratchpad.AppendChar(c);
 }
 
+bool FMC::EraseMessageOrScratchpad(ScratchpadErase erase) {
+  if (!message.Empty()) {
+    message.Clear();
+    return false;
+  }
+  if (scratchpad.Empty()) {
+    deleteArmed = !deleteArmed;
+    return false;
+  }
+  if (erase == ScratchpadErase::kWhole) {
+    scratchpad.Clear();
+  } else {
+    scratchpad.RemoveLast();
+  }
+  return true;
+}
+
 }  // namespace corvela

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "core/colors.h"
-#include "core/fixed_text.h"
+#include "base/colors.h"
+#include "base/fixed_text.h"
 
 namespace corvela {
 

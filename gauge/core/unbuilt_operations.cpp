@@ -11,7 +11,4 @@ void FMC::UpdateIlsAutoTune() {}
 void FMC::CompleteNavTuning(const void*) {}
 void FMC::CompleteAdfTuning(const void*) {}
 
-// The DATA page.
-void FMC::DrawDataPage() {}
-
 }  // namespace corvela

@@ -2,10 +2,9 @@
 #include <iterator>
 
 #include "core/activities.h"
-#include "core/common_pages.h"
 #include "core/fmc.h"
-#include "host/sim_host.h"
-#include "navdata/gps_module_link.h"
+#include "core/gps_link_base.h"
+#include "sim/sim_host.h"
 
 namespace corvela {
 
@@ -17,7 +16,7 @@ constexpr double kRouteRefreshSeconds = 0.5;
 
 void FMC::Update() {
   double now = ReadTokenValue(tokens::kElapsedSeconds);
-  if (gpsLink) gpsLink->Poll();
+  if (ownedGpsLink) ownedGpsLink->Poll();
   DrawPage();
   RefreshRadioIdents();
   UpdateIlsAutoTune();
@@ -56,7 +55,7 @@ void FMC::StepActivity() {
 
 // There is no time limit: without an answer the activity waits until another replaces it.
 void FMC::AwaitNavaidAnswer() {
-  const void* answer = gpsLink ? gpsLink->GetResult() : nullptr;
+  const void* answer = ownedGpsLink ? ownedGpsLink->GetResult() : nullptr;
   if (answer == nullptr) return;
   const auto* navaid = static_cast<const NavaidRecord*>(answer);
   Log("NavInfo received for %s (%X) / Freq = %.3f", navaid->icao.c_str(),
@@ -65,77 +64,16 @@ void FMC::AwaitNavaidAnswer() {
 }
 
 void FMC::AwaitAirportAnswer() {
-  const void* answer = gpsLink ? gpsLink->GetResult() : nullptr;
+  const void* answer = ownedGpsLink ? ownedGpsLink->GetResult() : nullptr;
   if (answer != nullptr && completionHandler != nullptr) (this->*completionHandler)(answer);
 }
 
 void FMC::AwaitBearingDistancePlace() {
-  const void* answer = gpsLink ? gpsLink->GetResult() : nullptr;
+  const void* answer = ownedGpsLink ? ownedGpsLink->GetResult() : nullptr;
   if (answer == nullptr) return;
   const auto* place = static_cast<const NavaidRecord*>(answer);
   InsertBearingDistanceWaypoint(place->icao.c_str(), {place->latitude, place->longitude});
   activity = activities::kNone;
-}
-
-// One match per frame; a match whose ident the module does not give is tried again next frame.
-void FMC::ResolveNextMatch() {
-  if (!gpsLink) return;
-  if (matchBeingResolved >= matchCount) {
-    activity = activities::kNone;
-    return;
-  }
-  IdentMatch& match = identMatches[matchBeingResolved];
-  struct Family {
-    const char* icao;
-    const char* ident;
-    const char* latitude;
-    const char* longitude;
-    const char* elevation;
-    const char* frequency;
-    double frequencyDivisor;
-  };
-  static constexpr Family kVor = {"WaypointVorICAO",
-                                  "WaypointVorIdent",
-                                  "WaypointVorLatitude",
-                                  "WaypointVorLongitude",
-                                  "WaypointVorElevation",
-                                  "WaypointVorFrequency",
-                                  1000000.0};
-  static constexpr Family kNdb = {"WaypointNdbICAO",
-                                  "WaypointNdbIdent",
-                                  "WaypointNdbLatitude",
-                                  "WaypointNdbLongitude",
-                                  "WaypointNdbElevation",
-                                  "WaypointNdbFrequency",
-                                  1000.0};
-  static constexpr Family kOther = {"FacilityICAO",
-                                    "FacilityIdent",
-                                    "FacilityLatitude",
-                                    "FacilityLongitude",
-                                    nullptr,
-                                    nullptr,
-                                    1.0};
-  char kind = match.key.c_str()[0];
-  const Family& family = kind == 'V' ? kVor : kind == 'N' ? kNdb : kOther;
-
-  gpsLink->SetString(family.icao, match.key.c_str());
-  const char* ident = gpsLink->GetString(family.ident);
-  if (ident == nullptr || ident[0] == '\0') return;
-  match.latitude = gpsLink->GetNumber(family.latitude);
-  match.longitude = gpsLink->GetNumber(family.longitude);
-  match.elevation = family.elevation != nullptr ? gpsLink->GetNumber(family.elevation) : 0;
-  match.frequency = family.frequency != nullptr
-                        ? gpsLink->GetNumber(family.frequency) / family.frequencyDivisor
-                        : 0;
-  match.distance = DistanceNm(GetAircraftPosition(), {match.latitude, match.longitude});
-  Log("%s located at %.2fNM (%.4f / %.4f)", match.key.Length() > 7 ? match.key.c_str() + 7 : "",
-      match.distance, match.latitude, match.longitude);
-
-  ++matchBeingResolved;
-  if (matchBeingResolved == matchCount) {
-    currentPage = common_pages::kMultipleMatches;
-    activity = activities::kNone;
-  }
 }
 
 }  // namespace corvela

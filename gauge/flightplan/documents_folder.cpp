@@ -1,8 +1,8 @@
 // The simulator's own folder inside the user's documents folder, named by its language library.
+#include "base/module_state.h"
 #include "core/fmc.h"
-#include "core/module_state.h"
 #include "flightplan/flight_plan_export.h"
-#include "host/desktop.h"
+#include "sim/desktop.h"
 
 namespace corvela {
 
@@ -10,15 +10,12 @@ namespace {
 
 // The folder name once found, for every FMC for the life of the module.
 FixedText<260> gSimDocumentsFolderName;
+const ModuleStateReset kResetFolderName([] { gSimDocumentsFolderName.Clear(); });
 
 constexpr std::uint32_t kLocalizedFolderString = 36893;
 constexpr std::uint32_t kFallbackFolderString = 36864;
 
 }  // namespace
-
-void ResetDocumentsFolderCache() {
-  gSimDocumentsFolderName.Clear();
-}
 
 const char* GetSimDocumentsFolderName(const char* documentsPath) {
   FMC::Log("Getting flight path.");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/fmc.h"
-#include "host/desktop.h"
+#include "sim/desktop.h"
 
 namespace corvela {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "base/units.h"
 #include "core/activities.h"
 #include "core/fmc.h"
-#include "core/units.h"
 #include "navdata/gps_module_link.h"
 
 namespace corvela {

@@ -5,15 +5,15 @@
 #include <optional>
 #include <string_view>
 
+#include "base/module_state.h"
 #include "core/activities.h"
 #include "core/common_pages.h"
 #include "core/fmc.h"
 #include "core/messages.h"
-#include "core/module_state.h"
 #include "flightplan/flight_plan_edits.h"
-#include "host/sim_host.h"
 #include "navdata/gps_module_link.h"
 #include "navdata/icao_key.h"
+#include "sim/sim_host.h"
 
 namespace corvela {
 
@@ -21,6 +21,7 @@ namespace {
 
 // Numbers the latitude/longitude waypoints of every FMC: WPT-01, WPT-02, ...; never reset.
 std::int32_t gLatLonWaypointCounter = 1;
+const ModuleStateReset kResetLatLonCounter([] { gLatLonWaypointCounter = 1; });
 
 constexpr double kMaxLatitude = 90;
 constexpr double kMaxLongitude = 180;
@@ -198,10 +199,6 @@ void FMC::InsertWaypointByIcao(const char* icao) {
   flightplan::InsertKeepingActive(*gpsLink, insertionIndex,
                                   [&] { flightplan::DescribeWaypointByIcao(*gpsLink, icao); });
   currentPage = common_pages::kRoute;
-}
-
-void ResetLatLonWaypointCounter() {
-  gLatLonWaypointCounter = 1;
 }
 
 }  // namespace corvela

@@ -2,10 +2,10 @@
 // communication frequencies (6).
 #include <cstring>
 
+#include "base/units.h"
 #include "core/activities.h"
 #include "core/common_pages.h"
 #include "core/fmc.h"
-#include "core/units.h"
 #include "navdata/icao_key.h"
 
 namespace corvela {
@@ -75,6 +75,10 @@ void FMC::OnAirportInfoPageKey(int index) {
     default:
       break;
   }
+}
+
+void FMC::OnReturnToDataKey(int index) {
+  if (static_cast<Row>(index) == Row::L6) currentPage = common_pages::kData;
 }
 
 void FMC::DrawAirportRunwaysPage() {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/units.h"
 #include "core/fmc.h"
-#include "core/units.h"
-#include "host/sim_host.h"
+#include "sim/sim_host.h"
 
 namespace corvela {
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "host/platform.h"
+#include "sim/platform.h"
 
 namespace corvela {
 

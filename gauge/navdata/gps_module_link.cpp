@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
+#include "base/units.h"
 #include "core/fmc.h"
-#include "core/units.h"
-#include "host/sim_host.h"
+#include "sim/sim_host.h"
 
 namespace corvela {
 
@@ -283,6 +284,12 @@ void GpsModuleLink::PollFacility() {
   navaid_.frequency = 0;
   result_ = &navaid_;
   pending_ = kNone;
+}
+
+void AttachGpsModuleLink(FMC& fmc) {
+  auto link = std::make_unique<GpsModuleLink>();
+  fmc.gpsLink = link.get();
+  fmc.ownedGpsLink = std::move(link);
 }
 
 }  // namespace corvela

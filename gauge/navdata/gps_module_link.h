@@ -8,19 +8,22 @@
 
 #include <cstdint>
 
+#include "core/gps_link_base.h"
 #include "core/records.h"
 #include "navdata/gps_module.h"
 
 namespace corvela {
 
-class GpsModuleLink {
+class FMC;
+
+class GpsModuleLink final : public GpsLinkBase {
  public:
   // Pending request kinds.
   enum Pending : std::int32_t { kNone = 0, kAirport = 1, kVor = 2, kNdb = 3, kFacility = 4 };
 
   // Obtains the module's panel, aircraft and value objects from the host.
   GpsModuleLink();
-  ~GpsModuleLink();
+  ~GpsModuleLink() override;
   GpsModuleLink(const GpsModuleLink&) = delete;
   GpsModuleLink& operator=(const GpsModuleLink&) = delete;
 
@@ -38,11 +41,11 @@ class GpsModuleLink {
   void RequestFacility(const char* icao);
 
   // Once per update cycle: reads the pending facility when the module has it.
-  void Poll();
+  void Poll() override;
 
   // The last completed record (an AirportRecord or a NavaidRecord); null while a request is
   // pending or before the first completes.
-  const void* GetResult() const;
+  const void* GetResult() const override;
 
   std::int32_t pending() const { return pending_; }
   const AirportRecord& airport() const { return airport_; }
@@ -65,5 +68,8 @@ class GpsModuleLink {
   AirportRecord airport_;
   NavaidRecord navaid_;
 };
+
+// Gives the FMC its link to the GPS module; the look's constructor calls it first.
+void AttachGpsModuleLink(FMC& fmc);
 
 }  // namespace corvela

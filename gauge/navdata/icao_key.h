@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace corvela {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/activities.h"
+#include "core/common_pages.h"
 #include "core/fmc.h"
 #include "core/messages.h"
 #include "navdata/gps_module_link.h"
@@ -79,6 +80,67 @@ void FMC::SearchIdent(const char* ident, const char* kinds, std::int32_t purpose
   matchBeingResolved = 0;
   multiplesFirst = 0;
   activity = activities::kResolveMatches;
+}
+
+// One match per frame; a match whose ident the module does not give is tried again next frame.
+void FMC::ResolveNextMatch() {
+  if (!gpsLink) return;
+  if (matchBeingResolved >= matchCount) {
+    activity = activities::kNone;
+    return;
+  }
+  IdentMatch& match = identMatches[matchBeingResolved];
+  struct Family {
+    const char* icao;
+    const char* ident;
+    const char* latitude;
+    const char* longitude;
+    const char* elevation;
+    const char* frequency;
+    double frequencyDivisor;
+  };
+  static constexpr Family kVor = {"WaypointVorICAO",
+                                  "WaypointVorIdent",
+                                  "WaypointVorLatitude",
+                                  "WaypointVorLongitude",
+                                  "WaypointVorElevation",
+                                  "WaypointVorFrequency",
+                                  1000000.0};
+  static constexpr Family kNdb = {"WaypointNdbICAO",
+                                  "WaypointNdbIdent",
+                                  "WaypointNdbLatitude",
+                                  "WaypointNdbLongitude",
+                                  "WaypointNdbElevation",
+                                  "WaypointNdbFrequency",
+                                  1000.0};
+  static constexpr Family kOther = {"FacilityICAO",
+                                    "FacilityIdent",
+                                    "FacilityLatitude",
+                                    "FacilityLongitude",
+                                    nullptr,
+                                    nullptr,
+                                    1.0};
+  char kind = match.key.c_str()[0];
+  const Family& family = kind == 'V' ? kVor : kind == 'N' ? kNdb : kOther;
+
+  gpsLink->SetString(family.icao, match.key.c_str());
+  const char* ident = gpsLink->GetString(family.ident);
+  if (ident == nullptr || ident[0] == '\0') return;
+  match.latitude = gpsLink->GetNumber(family.latitude);
+  match.longitude = gpsLink->GetNumber(family.longitude);
+  match.elevation = family.elevation != nullptr ? gpsLink->GetNumber(family.elevation) : 0;
+  match.frequency = family.frequency != nullptr
+                        ? gpsLink->GetNumber(family.frequency) / family.frequencyDivisor
+                        : 0;
+  match.distance = DistanceNm(GetAircraftPosition(), {match.latitude, match.longitude});
+  Log("%s located at %.2fNM (%.4f / %.4f)", match.key.Length() > 7 ? match.key.c_str() + 7 : "",
+      match.distance, match.latitude, match.longitude);
+
+  ++matchBeingResolved;
+  if (matchBeingResolved == matchCount) {
+    currentPage = common_pages::kMultipleMatches;
+    activity = activities::kNone;
+  }
 }
 
 }  // namespace corvela

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/colors.h"
+#include "base/colors.h"
 
 namespace corvela::sim {
 

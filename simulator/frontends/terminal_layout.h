@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "session.h"
 
 namespace corvela::sim {

@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "frontends/terminal_colors.h"
 
 namespace corvela::sim {

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/desktop.h"
-#include "host/gauge_records.h"
-#include "host/import_table.h"
+#include "sim/desktop.h"
+#include "sim/gauge_records.h"
+#include "sim/import_table.h"
 
 namespace corvela {
 class FMC;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "host/gauge_records.h"
+#include "sim/gauge_records.h"
 
 namespace corvela::sim {
 

@@ -1,7 +1,7 @@
 // The entries of the gauge API table, each forwarding to the current stand-in host.
 #pragma once
 
-#include "host/sim_host.h"
+#include "sim/sim_host.h"
 
 namespace corvela::sim {
 

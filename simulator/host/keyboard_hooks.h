@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/desktop.h"
+#include "sim/desktop.h"
 
 namespace corvela::sim {
 

@@ -3,7 +3,7 @@
 // the module's bitmaps into the bitmap store, the documents folder for the export.
 #pragma once
 
-#include "host/desktop.h"
+#include "sim/desktop.h"
 
 namespace corvela::sim {
 

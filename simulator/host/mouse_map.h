@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/gauge_records.h"
+#include "sim/gauge_records.h"
 
 namespace corvela::sim {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/sim_host.h"
+#include "sim/sim_host.h"
 
 namespace corvela::sim {
 

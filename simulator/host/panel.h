@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "host/gauge_records.h"
 #include "host/mouse_map.h"
 #include "host/surface.h"
+#include "sim/gauge_records.h"
 
 namespace corvela::sim {
 

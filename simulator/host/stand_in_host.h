@@ -18,8 +18,8 @@
 
 #include "gps/gps_module_emulation.h"
 #include "host/keyboard_hooks.h"
-#include "host/sim_host.h"
 #include "navdb/navdb.h"
+#include "sim/sim_host.h"
 #include "world/aircraft.h"
 #include "world/clock.h"
 #include "world/nav_data.h"

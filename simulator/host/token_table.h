@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/sim_host.h"
+#include "sim/sim_host.h"
 
 namespace corvela::sim {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/colors.h"
+#include "base/colors.h"
 
 namespace corvela::sim {
 

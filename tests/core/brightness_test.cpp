@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "pages/airbus/airbus_fmc.h"
 #include "session.h"
 

@@ -53,7 +53,6 @@ void ShowActiveLeg(BoeingFMC& boeing) {
   boeing.waypointCount = 3;
   boeing.currentPage = 17;
   boeing.pageIndex = 0;
-  boeing.DataLine(0).text.Set("KSEA");
 }
 
 TEST(GaugeElements, BoeingActiveLegIsDrawnOnceOnItsBand) {
@@ -62,6 +61,8 @@ TEST(GaugeElements, BoeingActiveLegIsDrawnOnceOnItsBand) {
   auto& boeing = static_cast<BoeingFMC&>(*session.fmc());
   ShowActiveLeg(boeing);
   session.RunFrames(2);  // the first frame's element pass makes the highlighted line known
+  // As the LEGS page would draw it; the frames' page drawing has cleared the line.
+  boeing.DataLine(0).text.Set("KSEA");
 
   sim::GaugeRoles roles = sim::RolesOf(*session.Window(window).gauge);
   EXPECT_NE(roles.data[0]->element.imageFlags & kElementHidden, 0u);
@@ -85,6 +86,25 @@ TEST(GaugeElements, BoeingActiveLegIsDrawnOnceOnItsBand) {
   sim::Screen after = session.ReadScreen(window);
   EXPECT_FALSE(after.highlight);
   EXPECT_EQ(roles.data[0]->element.imageFlags & kElementHidden, 0u);
+}
+
+// Text drawn on line 0 once the highlight has ended must not sit invisible on a stale band.
+TEST(GaugeElements, BoeingBandShowsOnlyWhileTheActiveLegIsHighlighted) {
+  Session session;
+  int window = session.OpenWindow(Look::kBoeing);
+  auto& boeing = static_cast<BoeingFMC&>(*session.fmc());
+  sim::GaugeRoles roles = sim::RolesOf(*session.Window(window).gauge);
+  auto bandHidden = [&] { return (roles.band->element.imageFlags & kElementHidden) != 0; };
+
+  session.RunFrames(2);
+  EXPECT_TRUE(bandHidden()) << "INIT/REF INDEX";
+  ShowActiveLeg(boeing);
+  session.RunFrames(2);
+  EXPECT_FALSE(bandHidden()) << "LEGS with the active leg";
+  boeing.pageIndex = 1;
+  session.RunFrames(1);
+  EXPECT_TRUE(bandHidden()) << "LEGS, second page";
+  EXPECT_FALSE(session.ReadScreen(window).highlight);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "host/sim_host.h"
+#include "sim/sim_host.h"
 #include "world/radios.h"
 
 namespace corvela::sim {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "render/font_faces.h"
 
 namespace corvela::sim {

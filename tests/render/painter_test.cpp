@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/fmc.h"
 #include "host/gauge_roles.h"
 #include "host/surface.h"
 #include "render/gauge_painter.h"
@@ -99,6 +100,11 @@ TEST_F(PainterTest, AlignmentPlacesTextLeftCentreOrRightInTheBox) {
 
 TEST_F(PainterTest, BandShowsWhatTheModulePaintedOnItsSurface) {
   GaugeRoles roles = Open(Look::kBoeing);
+  // A page that draws nothing (2), so that no text lies over the band.
+  session_.fmc()->currentPage = 2;
+  session_.RunFrames(1);
+  // The module shows the band only while it highlights a line; here the test shows it.
+  roles.band->element.imageFlags &= ~corvela::kElementHidden;
   const corvela::Element& band = roles.band->element;
   auto* surface = static_cast<Surface*>(roles.band->surface);
   ASSERT_NE(surface, nullptr);

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "core/colors.h"
+#include "base/colors.h"
 #include "host/mouse_map.h"
 
 namespace corvela::sim::testing {

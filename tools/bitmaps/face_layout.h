@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/gauge_records.h"
 #include "host/mouse_map.h"
+#include "sim/gauge_records.h"
 
 namespace corvela::tools {
 

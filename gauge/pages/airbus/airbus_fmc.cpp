@@ -1,6 +1,6 @@
 #include "pages/airbus/airbus_fmc.h"
 
-#include "host/keyboard_capture.h"
+#include "navdata/gps_module_link.h"
 #include "pages/airbus/airbus_pages.h"
 
 namespace corvela {
@@ -8,6 +8,7 @@ namespace corvela {
 namespace pages = airbus_pages;
 
 AirbusFMC::AirbusFMC() {
+  AttachGpsModuleLink(*this);
   AllocateLines();
   titleColor = kWhite;
   scratchpadColor = kWhite;
@@ -20,7 +21,6 @@ AirbusFMC::AirbusFMC() {
   currentPage = pages::kMenu;
   previousPage = pages::kInit;
   ApplyBrightness();
-  keyboardHook = InstallKeyboardCapture(KeyboardLook::kAirbus);
 }
 
 AirbusFMC::~AirbusFMC() = default;
@@ -32,25 +32,5 @@ bool AirbusFMC::IsActiveLegLineShown() {
 void AirbusFMC::ClearLabelLines() {
   ClearLines(labelLines.get(), lineCount, kWhite);
 }
-
-// Scrolling is built with the route pages; until then nothing scrolls.
-bool AirbusFMC::CanScrollForward() {
-  return false;
-}
-bool AirbusFMC::CanScrollBack() {
-  return false;
-}
-void AirbusFMC::OnAirportKey() {}
-void AirbusFMC::OnScrollUpKey() {}
-void AirbusFMC::OnScrollDownKey() {}
-
-// Pages and keys not built yet: nothing is drawn and no key acts.
-void AirbusFMC::OnLineSelectKey(int) {}
-void AirbusFMC::DrawPage() {}
-void AirbusFMC::DrawInitPage() {}
-void AirbusFMC::DrawFlightPlanPage() {}
-void AirbusFMC::DrawDirectToPage() {}
-void AirbusFMC::DrawMultiplesPage() {}
-void AirbusFMC::DrawWaypointDetailPage() {}
 
 }  // namespace corvela

@@ -1,4 +1,5 @@
-// The Airbus MCDU look: white labels over green data, the MENU page first.
+// The Airbus MCDU look: white labels over green data, the MENU page first. Its pages are the rows
+// of the table in airbus_page_table.cpp, one file each (init_page.cpp, flight_plan_page.cpp, ...).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ class AirbusFMC : public FMC {
   void OpenRouteEntryDetail(std::int32_t index) override;
   void DrawPage() override;
   void ClearLabelLines() override;
+  void DrawDataPage() override;
   void DrawNavaidInfoPage() override;
   void DrawAirportInfoPage() override;
   void DrawAirportRunwaysPage() override;
@@ -29,6 +31,17 @@ class AirbusFMC : public FMC {
   virtual void DrawDirectToPage();
   virtual void DrawMultiplesPage();
   virtual void DrawWaypointDetailPage();
+
+  // Pages of the table without a virtual operation of their own.
+  void DrawMenuPage();
+  void DrawRadioNavPage();
+  void OnMenuPageKey(int index);
+  void OnInitPageKey(int index);
+  void OnFlightPlanPageKey(int index);
+  void OnDirectToPageKey(int index);
+  void OnRadioNavPageKey(int index);
+  void OnMultiplesPageKey(int index);
+  void OnWaypointDetailPageKey(int index);
 
   // Page keys of the Airbus panel.
   void OnInitKey();

@@ -10,13 +10,7 @@ namespace corvela {
 namespace pages = airbus_pages;
 
 void AirbusFMC::OnClearKey() {
-  if (!message.Empty()) {
-    message.Clear();
-  } else if (scratchpad.Empty()) {
-    deleteArmed = !deleteArmed;
-  } else {
-    scratchpad.RemoveLast();
-  }
+  EraseMessageOrScratchpad(ScratchpadErase::kLastCharacter);
 }
 
 void AirbusFMC::OnInitKey() {

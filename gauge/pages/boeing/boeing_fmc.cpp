@@ -1,6 +1,6 @@
 #include "pages/boeing/boeing_fmc.h"
 
-#include "host/keyboard_capture.h"
+#include "navdata/gps_module_link.h"
 #include "pages/boeing/boeing_pages.h"
 
 namespace corvela {
@@ -12,6 +12,7 @@ constexpr std::uint32_t kLegsHighlightMinimumWaypoints = 3;
 }  // namespace
 
 BoeingFMC::BoeingFMC() {
+  AttachGpsModuleLink(*this);
   AllocateLines();
   centreLines = std::make_unique<ScreenLine[]>(kCentreLineCount);
   titleColor = kBoeingGreen;
@@ -23,7 +24,6 @@ BoeingFMC::BoeingFMC() {
   currentPage = pages::kInitRefIndex;
   previousPage = pages::kInitRefIndex;
   ApplyBrightness();
-  keyboardHook = InstallKeyboardCapture(KeyboardLook::kBoeing);
 }
 
 BoeingFMC::~BoeingFMC() = default;
@@ -45,24 +45,5 @@ void BoeingFMC::ClearScreen() {
   FMC::ClearScreen();
   ClearLines(centreLines.get(), kCentreLineCount, kGreen);
 }
-
-// Pages and keys not built yet: nothing is drawn and no key acts.
-void BoeingFMC::OnLineSelectKey(int) {}
-void BoeingFMC::DrawPage() {}
-void BoeingFMC::DrawInitRefIndexPage() {}
-void BoeingFMC::DrawIdentPage() {}
-void BoeingFMC::DrawPosInitPage() {}
-void BoeingFMC::DrawRoutePage() {}
-void BoeingFMC::DrawPerfInitPage() {}
-void BoeingFMC::DrawLegsPage() {}
-void BoeingFMC::DrawProgressPage() {}
-void BoeingFMC::DrawSelectWaypointPage() {}
-void BoeingFMC::DrawDepArrIndexPage() {}
-void BoeingFMC::DrawDepArrPage() {}
-void BoeingFMC::OnRoutePageKey(int) {}
-void BoeingFMC::OnSelectWaypointKey(int) {}
-void BoeingFMC::OnPerfInitKey(int) {}
-void BoeingFMC::OnLegsPageKey(int) {}
-void BoeingFMC::OnDepArrPageKey(int) {}
 
 }  // namespace corvela

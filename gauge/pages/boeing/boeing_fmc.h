@@ -1,4 +1,5 @@
-// The Boeing 737 CDU look: light green lines, centre lines, page families with a page number.
+// The Boeing 737 CDU look: light green lines, centre lines, page families with a page number. Its
+// pages are the rows of the table in boeing_page_table.cpp, one file each (route_page.cpp, ...).
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,10 @@ class BoeingFMC : public FMC {
   void ClearLabelLines() override;
   void ClearScreen() override;
   void InsertWaypointByIcao(const char* icao) override;
+  void DrawDataPage() override;
   void DrawAirportRunwaysPage() override;
   void DrawAirportFrequenciesPage() override;
+  void DataPageCommand(std::uint32_t line) override;
   void OnAirportInfoPageKey(int index) override;
 
   virtual void OnDeleteKey();
@@ -51,6 +54,13 @@ class BoeingFMC : public FMC {
   virtual void OnPerfInitKey(int index);
   virtual void OnLegsPageKey(int index);
   virtual void OnDepArrPageKey(int index);
+
+  // Keys of the pages of the table without a virtual operation of their own.
+  void OnInitRefIndexPageKey(int index);
+  void OnIdentPageKey(int index);
+  void OnPosInitPageKey(int index);
+  void OnProgressPageKey(int index);
+  void OnDepArrIndexPageKey(int index);
 
   std::uint32_t PageIndex() const { return pageIndex; }
   std::uint32_t PageCount() const { return pageCount; }

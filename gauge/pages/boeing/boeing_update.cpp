@@ -1,4 +1,4 @@
-#include "core/module_state.h"
+#include "base/module_state.h"
 #include "pages/boeing/boeing_fmc.h"
 
 namespace corvela {
@@ -6,6 +6,7 @@ namespace corvela {
 namespace {
 // Whether the route was active at the previous Boeing update.
 bool gRouteWasActive = false;
+const ModuleStateReset kResetRouteWasActive([] { gRouteWasActive = false; });
 }  // namespace
 
 // When the route goes away, the next route looks its airports up again.
@@ -16,10 +17,6 @@ void BoeingFMC::Update() {
     arrivalAirport.loaded = 0;
   }
   gRouteWasActive = planActive;
-}
-
-void ResetBoeingRouteMemory() {
-  gRouteWasActive = false;
 }
 
 }  // namespace corvela

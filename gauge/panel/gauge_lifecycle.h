@@ -1,0 +1,31 @@
+// The life cycle of the gauges: the first connected instance of either gauge creates the one FMC
+// of the module, every frame of every instance updates it, and the last disconnection of a
+// gauge destroys it.
+#pragma once
+
+#include <cstdint>
+
+#include "sim/gauge_records.h"
+
+namespace corvela {
+
+class FMC;
+
+// The FMC of the module; null while no gauge instance has created one.
+FMC* CurrentFmc();
+
+// The bottom-line text of the CLR state, set by the gauge that connected first.
+const char* ClearStateText();
+
+// The record another gauge of the aircraft registered as "KLUV_SHARED_DATA", or null.
+void* SharedData();
+
+void CORVELA_HOSTCALL AirbusGaugeCallback(GaugeHeader* gauge, std::int32_t serviceId,
+                                          HostWord extra);
+void CORVELA_HOSTCALL BoeingGaugeCallback(GaugeHeader* gauge, std::int32_t serviceId,
+                                          HostWord extra);
+
+// Returns the module to its state at load, for test fixtures that reuse a loaded module.
+void ResetModuleState();
+
+}  // namespace corvela
