@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "ini_document.h"
-#include "ini_lines.h"
 #include "messages.h"
+#include "panel_text_check.h"
 #include "panel_update.h"
 #include "text_compare.h"
 #include "text_format.h"
@@ -22,6 +22,25 @@ constexpr std::array kLookGauges = {
 };
 
 constexpr char kNoGaugeDefined[] = "Corvela!NoGaugeDefined";
+
+struct FaultCode {
+  PanelTextFault fault;
+  int code;
+};
+
+constexpr std::array kFaultCodes = {
+    FaultCode{PanelTextFault::kHoldsNul, kPanelHoldsNul},
+    FaultCode{PanelTextFault::kNotText, kPanelNotText},
+    FaultCode{PanelTextFault::kTooLarge, kPanelTooLarge},
+    FaultCode{PanelTextFault::kLineTooLong, kPanelLineTooLong},
+};
+
+int CodeOf(PanelTextFault fault) {
+  for (const FaultCode& row : kFaultCodes) {
+    if (row.fault == fault) return row.code;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -47,7 +66,7 @@ const AircraftEntry* FindAircraftEntry(const AircraftLibrary& library,
 }
 
 int AddGaugeWindow(Platform& platform, const std::string& panelPath, std::string_view title,
-                   std::string* failure) {
+                   std::string* failure, std::string* panelText) {
   std::string ignored;
   std::string& reason = failure != nullptr ? *failure : ignored;
   std::optional<std::string> text = platform.ReadWholeFile(panelPath);
@@ -56,7 +75,10 @@ int AddGaugeWindow(Platform& platform, const std::string& panelPath, std::string
     reason = "'" + panelPath + "' could not be read.";
     return kBackupFailed;
   }
-  if (HoldsNul(*text)) return kPanelHoldsNul;
+  if (PanelTextFault fault = CheckPanelText(*text); fault != PanelTextFault::kNone) {
+    return CodeOf(fault);
+  }
+  if (panelText != nullptr) *panelText = *text;
   IniDocument panel(std::move(*text));
   int n = 0;
   for (;; ++n) {

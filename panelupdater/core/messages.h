@@ -38,6 +38,15 @@ inline constexpr char kPanelHoldsNul[] =
 inline constexpr char kWindowSectionExists[] =
     "This panel file already has a section [%s], which its window titles do not list.\n"
     "The panel file was not changed, so that window is kept.";
+inline constexpr char kPanelNotText[] =
+    "This file holds bytes that are not text: it is not a panel file.\n"
+    "The panel file was not changed.";
+inline constexpr char kPanelTooLarge[] =
+    "This file is larger than 16 MB, far larger than any panel file.\n"
+    "The panel file was not changed.";
+inline constexpr char kPanelLineTooLong[] =
+    "This file has a line longer than 32767 characters, which no panel file has.\n"
+    "The panel file was not changed.";
 inline constexpr char kUpdateFailed[] = "The panel file could not be updated...\n\n%s";
 inline constexpr char kPanelPathTooLong[] =
     "The panel file path of this aircraft is longer than 259 characters.\n"

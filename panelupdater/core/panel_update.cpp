@@ -1,11 +1,12 @@
 #include "panel_update.h"
 
+#include <array>
 #include <cctype>
 #include <optional>
 #include <vector>
 
+#include "ini_edit.h"
 #include "messages.h"
-#include "profile_file.h"
 #include "text_format.h"
 
 namespace corvela::panelupdater {
@@ -60,25 +61,37 @@ std::string SuccessText(const std::string& panelPath, int window) {
   return report + text::kReportViewMenu;
 }
 
-// Writes the window; on a failure puts back the panel file from its backup.
-std::optional<std::string> WriteWindow(Platform& platform, const std::string& panelPath,
-                                       const std::vector<ProfileWrite>& writes) {
-  bool changed = false;
+// Every key of the window applied to the text in memory, in the order the profile writes
+// would make them, so the file is replaced once: a crash or a full disk leaves the old file or
+// the new one, never a half-added window.
+std::string WithWindow(std::string text, const std::vector<ProfileWrite>& writes) {
   for (const ProfileWrite& write : writes) {
-    IoResult written =
-        WriteProfileString(platform, panelPath, write.section, write.key, write.value);
-    if (written) {
-      changed = true;
-      continue;
-    }
-    std::string reason = written.reason;
-    if (!changed) return reason;
-    std::string backupPath = panelPath.substr(0, panelPath.size() - 3) + "bak";
-    IoResult restored = platform.CopyFileReplacing(backupPath, panelPath);
-    if (!restored) reason += "\nIt could not be put back from its backup: " + restored.reason;
-    return reason;
+    text = SetIniValue(text, write.section, write.key, write.value);
   }
-  return std::nullopt;
+  return text;
+}
+
+struct CodeMessage {
+  int code;
+  const char* message;  // with %s for the reason, when there is one
+};
+
+constexpr std::array kRefusals = {
+    CodeMessage{kAlreadyUpdated, text::kAlreadyUpdated},
+    CodeMessage{kNoPanelFile, text::kNoPanelFile},
+    CodeMessage{kBackupFailed, text::kUpdateFailed},
+    CodeMessage{kPanelHoldsNul, text::kPanelHoldsNul},
+    CodeMessage{kWindowSectionExists, text::kWindowSectionExists},
+    CodeMessage{kPanelNotText, text::kPanelNotText},
+    CodeMessage{kPanelTooLarge, text::kPanelTooLarge},
+    CodeMessage{kPanelLineTooLong, text::kPanelLineTooLong},
+};
+
+PanelUpdateReport RefusalOf(int code, const std::string& reason) {
+  for (const CodeMessage& row : kRefusals) {
+    if (row.code == code) return Error(FormatText(row.message, reason.c_str()));
+  }
+  return Error(FormatText(text::kUpdateFailed, reason.c_str()));
 }
 
 }  // namespace
@@ -100,17 +113,14 @@ PanelUpdateReport UpdatePanel(Platform& platform, const AircraftLibrary& library
   }
   std::string panelPath = entry->panelPath.str();
   std::string failure;
-  int window = AddGaugeWindow(platform, panelPath, text::kWindowTitle, &failure);
-  if (window == kAlreadyUpdated) return Error(text::kAlreadyUpdated);
-  if (window == kNoPanelFile) return Error(text::kNoPanelFile);
-  if (window == kBackupFailed) return Error(FormatText(text::kUpdateFailed, failure.c_str()));
-  if (window == kPanelHoldsNul) return Error(text::kPanelHoldsNul);
-  if (window == kWindowSectionExists) {
-    return Error(FormatText(text::kWindowSectionExists, failure.c_str()));
-  }
-  std::optional<std::string> writeFailure =
-      WriteWindow(platform, panelPath, WindowWrites(window, request, *width, *height));
-  if (writeFailure) return Error(FormatText(text::kUpdateFailed, writeFailure->c_str()));
+  std::string panelText;
+  int window = AddGaugeWindow(platform, panelPath, text::kWindowTitle, &failure, &panelText);
+  if (window < 0) return RefusalOf(window, failure);
+  std::string updated =
+      WithWindow(std::move(panelText), WindowWrites(window, request, *width, *height));
+  // The backup is complete (written and flushed) before this one rename replaces the file.
+  IoResult written = platform.ReplaceWholeFile(panelPath, updated);
+  if (!written) return Error(FormatText(text::kUpdateFailed, written.reason.c_str()));
   return {UpdateOutcome::kUpdated, SuccessText(panelPath, window), text::kReportCaption,
           MessageIcon::kInformation};
 }

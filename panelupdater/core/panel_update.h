@@ -44,12 +44,15 @@ inline constexpr int kNoPanelFile = -2;
 inline constexpr int kBackupFailed = -3;         // also a panel file that cannot be read
 inline constexpr int kPanelHoldsNul = -4;        // nothing reads past it; a rewrite would hide it
 inline constexpr int kWindowSectionExists = -5;  // the free title names a section already there
+inline constexpr int kPanelNotText = -6;         // binary data: no panel file
+inline constexpr int kPanelTooLarge = -7;        // far larger than any panel file
+inline constexpr int kPanelLineTooLong = -8;     // a line far longer than any panel line
 
 // The first free window number of the panel file after a fresh backup copy, or one of the
 // codes above; failure receives the reason of a failed read or backup, or the name of the
-// section already there.
+// section already there; panelText receives the text read, to be edited in memory.
 int AddGaugeWindow(Platform& platform, const std::string& panelPath, std::string_view title,
-                   std::string* failure = nullptr);
+                   std::string* failure = nullptr, std::string* panelText = nullptr);
 
 // The first entry whose manufacturer, model and variation equal the texts, ignoring case.
 const AircraftEntry* FindAircraftEntry(const AircraftLibrary& library,

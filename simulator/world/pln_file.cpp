@@ -113,10 +113,31 @@ std::optional<double> CruisingAltitudeFeet(const Source& source, const pugi::xml
   return feet;
 }
 
+// Far past any flight plan (a thousand waypoints take about half a megabyte): such a file is
+// something else, and is refused before the XML reader spends time and memory on it.
+constexpr std::size_t kLargestPln = 4u * 1024 * 1024;
+constexpr std::size_t kLongestPlnLine = 32767;
+
+void RefuseOversized(const Source& source, std::string_view text) {
+  if (text.size() > kLargestPln) {
+    source.Fail(-1, "larger than 4 MB, far larger than any flight plan");
+  }
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\n') continue;
+    if (i - lineStart > kLongestPlnLine) {
+      source.Fail(static_cast<std::ptrdiff_t>(lineStart),
+                  "a line longer than 32767 characters, which no flight plan has");
+    }
+    lineStart = i + 1;
+  }
+}
+
 }  // namespace
 
 PlnDocument ParsePln(std::string_view text, const std::string& name) {
   const Source source(text, name);
+  RefuseOversized(source, text);
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed = xml.load_buffer(text.data(), text.size());
   if (!parsed) source.Fail(parsed.offset, std::string("not XML: ") + parsed.description());
@@ -144,6 +165,9 @@ PlnDocument ReadPlnFile(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     throw PlnError(path.string() + ": a folder, not a flight-plan file");
+  }
+  if (std::filesystem::file_size(path, error) > kLargestPln && !error) {
+    throw PlnError(path.string() + ": larger than 4 MB, far larger than any flight plan");
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw PlnError(path.string() + ": cannot open the file");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <sstream>
 
 #include "fixture_installation.h"
@@ -63,6 +65,48 @@ TEST_F(CommandLineTest, AddReportsThenRefusesTheSecondTime) {
             std::string::npos);
   EXPECT_EQ(Run(add), 1);
   EXPECT_NE(err.str().find("This panel is already updated..."), std::string::npos);
+}
+
+// Panel files that are no panel file, as a user might point the updater at: each one is an
+// error that says why, and the file stays as it was.
+TEST_F(CommandLineTest, AddRefusesFilesThatAreNoPanelFileAndChangesNothing) {
+  const std::string panelPath = fixture.airplanes() + "/B738/panel/panel.cfg";
+  std::string garbage(4096, '\0');
+  std::uint32_t state = 12345;
+  for (char& c : garbage) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+  struct Row {
+    const char* name;
+    std::string text;  // empty: panel.cfg is a folder
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"BinaryGarbage", garbage, "holds"},
+      {"FiftyMegabytes", "[Window Titles]\nWindow00=Main\n" + std::string(50 << 20, 'x'),
+       "larger than 16 MB"},
+      {"LongLine", "[Window Titles]\nWindow00=" + std::string(100000, 'x') + "\n",
+       "longer than 32767"},
+      {"Folder", "", "No aircraft of the library"},  // the scan lists no panel folder
+  };
+  for (const Row& row : rows) {
+    std::filesystem::remove_all(panelPath);
+    if (row.text.empty()) {
+      std::filesystem::create_directories(panelPath + "/inner");
+    } else {
+      fixture.Write(panelPath, row.text);
+    }
+    EXPECT_EQ(Run({"add", "--manufacturer", "Boeing", "--model", "737-800", "--variation", "KLM",
+                   "--sim-folder", fixture.simFolder()}),
+              1)
+        << row.name;
+    EXPECT_EQ(out.str(), "") << row.name;
+    EXPECT_NE(err.str().find(row.reason), std::string::npos) << row.name << ": " << err.str();
+    if (row.text.empty()) {
+      EXPECT_TRUE(std::filesystem::is_directory(panelPath + "/inner")) << row.name;
+    } else {
+      EXPECT_TRUE(fixture.Read(panelPath) == row.text) << row.name;
+    }
+    EXPECT_FALSE(fixture.Exists(fixture.airplanes() + "/B738/panel/panel.bak")) << row.name;
+  }
 }
 
 TEST_F(CommandLineTest, BadArgumentsExitWithTwo) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "fixture_installation.h"
+#include "panel_text_check.h"
 #include "test_platforms.h"
 
 namespace corvela::panelupdater {
@@ -200,8 +201,11 @@ TEST_F(PanelUpdateTest, FailedBackupIsAnErrorAndNothingIsWritten) {
   EXPECT_EQ(platform.writes, 0);
 }
 
-TEST_F(PanelUpdateTest, WriteFailingHalfwayPutsTheFileBackFromItsBackup) {
-  platform.failWriteNumber = 4;  // the fifth of the eight writes
+TEST_F(PanelUpdateTest, TheWholeWindowIsOneWriteAndAFailedOneLeavesTheFileAsItWas) {
+  Update(Titles(2));
+  EXPECT_EQ(platform.writes, 1);
+  platform.writes = 0;
+  platform.failWriteNumber = 0;
   PanelUpdateReport report = Update(Titles(2));
   EXPECT_EQ(report.outcome, UpdateOutcome::kRefused);
   EXPECT_EQ(report.icon, MessageIcon::kError);
@@ -262,6 +266,34 @@ TEST_F(PanelUpdateTest, PanelFileHoldingNulIsRefusedUntouched) {
   EXPECT_NE(report.text.find("NUL byte"), std::string::npos) << report.text;
   EXPECT_EQ(Panel(), before);
   EXPECT_FALSE(fixture.Exists(fixture.airplanes() + "/B738/panel/panel.bak"));
+}
+
+// Files that are no panel file are refused with their reason, and neither changed nor backed up.
+TEST_F(PanelUpdateTest, FilesThatAreNoPanelFileAreRefusedUntouched) {
+  struct Row {
+    const char* name;
+    std::string before;
+    const char* reason;
+  };
+  const std::string titles = "[Window Titles]\r\nWindow00=Main\r\n";
+  const Row rows[] = {
+      {"Binary",
+       titles + "\x7F"
+                "ELF\x02\x01\x01\x03\xFF\xFE",
+       "not text"},
+      {"Escape", titles + "colour=\x1B[31m\r\n", "not text"},
+      {"Large", titles + std::string(kLargestPanelFile, 'x'), "larger than 16 MB"},
+      {"LongLine", titles + "a=" + std::string(100000, 'x') + "\r\n", "longer than 32767"},
+  };
+  for (const Row& row : rows) {
+    PanelUpdateReport report = Update(row.before);
+    EXPECT_EQ(report.outcome, UpdateOutcome::kRefused) << row.name;
+    EXPECT_EQ(report.icon, MessageIcon::kError) << row.name;
+    EXPECT_NE(report.text.find(row.reason), std::string::npos) << row.name << ": " << report.text;
+    EXPECT_NE(report.text.find("was not changed"), std::string::npos) << row.name;
+    EXPECT_TRUE(Panel() == row.before) << row.name;
+    EXPECT_FALSE(fixture.Exists(fixture.airplanes() + "/B738/panel/panel.bak")) << row.name;
+  }
 }
 
 // The title list and the sections disagree: the aircraft's own window section is never replaced,

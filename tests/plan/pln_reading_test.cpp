@@ -182,6 +182,25 @@ TEST_F(PlnReadingTest, AMalformedFileIsRefusedWithItsLineAndTheProblemAndChanges
   }
   EXPECT_THROW(session_.LoadFlightPlan(temporary_.path() / "missing.pln"), PlnError);
   EXPECT_THROW(session_.LoadFlightPlan(temporary_.path()), PlnError);  // a folder
+  // Files far past any flight plan, though well-formed: refused before the XML is read.
+  const std::string valid = PlanWith(kType + kPosition);
+  const struct {
+    std::string text;
+    const char* problem;
+  } oversized[] = {
+      {"<!-- " + std::string(100000, 'x') + " -->\n" + valid, "a line longer than 32767"},
+      {valid + "<!--\n" + std::string(50 << 20, '\n') + "-->\n", "larger than 4 MB"},
+  };
+  for (const auto& c : oversized) {
+    const fs::path file = temporary_.path() / "oversized.pln";
+    WriteFile(file, c.text);
+    try {
+      session_.LoadFlightPlan(file);
+      ADD_FAILURE() << "accepted: " << c.problem;
+    } catch (const PlnError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+    }
+  }
   EXPECT_EQ(Plan().waypoints(), before);
 }
 
