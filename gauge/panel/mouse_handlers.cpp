@@ -89,16 +89,20 @@ constexpr auto kLineSelectHandlers = LineSelectHandlers(std::make_integer_sequen
 
 }  // namespace
 
+// Row and column are each kept inside the area, so a click on its right or bottom edge takes
+// the last cell of its row or column rather than the first cell of the next row.
+int GridCell(PixelPoint point, std::int32_t width, std::int32_t height, int rows, int columns) {
+  int row = ClampCell(rows * point.y / height, rows);
+  int column = ClampCell(columns * point.x / width, columns);
+  return columns * row + column;
+}
+
 int LetterCell(PixelPoint point, std::int32_t width, std::int32_t height) {
-  int row = 6 * point.y / height;
-  int column = 5 * point.x / width;
-  return 5 * row + column;
+  return GridCell(point, width, height, 6, 5);
 }
 
 int DigitCell(PixelPoint point, std::int32_t width, std::int32_t height) {
-  int row = 4 * point.y / height;
-  int column = 3 * point.x / width;
-  return 3 * row + column;
+  return GridCell(point, width, height, 4, 3);
 }
 
 const KeyCell& AirbusLetterCell(int cell) {

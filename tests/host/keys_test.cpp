@@ -27,6 +27,11 @@ TEST(KeyboardCells, TruncateThePointIntoRowsAndColumns) {
       {{164, 197}, 165, 198, 29},  // bottom right: the last special cell
       {{33, 33}, 165, 198, 6},     // row 1, column 1 (G)
       {{32, 32}, 165, 198, 0},     // just inside A
+      // The simulator may report a click on the area's right or bottom edge itself.
+      {{165, 0}, 165, 198, 4},     // right edge of row 0: E, not F
+      {{165, 80}, 165, 198, 14},   // right edge of row 2: O
+      {{0, 198}, 165, 198, 25},    // bottom edge: the last row
+      {{165, 198}, 165, 198, 29},  // bottom right corner
   };
   for (const CellCase& c : letters) {
     EXPECT_EQ(mouse::LetterCell(c.point, c.width, c.height), c.cell)
@@ -35,6 +40,8 @@ TEST(KeyboardCells, TruncateThePointIntoRowsAndColumns) {
   EXPECT_EQ(mouse::DigitCell({0, 0}, 105, 132), 0);
   EXPECT_EQ(mouse::DigitCell({104, 131}, 105, 132), 11);
   EXPECT_EQ(mouse::DigitCell({35, 33}, 105, 132), 4);
+  EXPECT_EQ(mouse::DigitCell({105, 0}, 105, 132), 2);
+  EXPECT_EQ(mouse::DigitCell({105, 132}, 105, 132), 11);
 }
 
 struct SpecialCase {
