@@ -189,6 +189,20 @@ TEST(PageKeys, BoeingPagesWrapAroundTheirFamily) {
   EXPECT_EQ(boeing.pageIndex, 0u);
 }
 
+// A page that never counted its pages must not wrap the index through unsigned arithmetic.
+TEST(PageKeys, BoeingPagesWithoutACountStayOnTheFirst) {
+  Session session;
+  int window = session.OpenWindow(Look::kBoeing);
+  auto& boeing = static_cast<BoeingFMC&>(*session.fmc());
+  for (const char* key : {"PREVIOUS Page", "NEXT Page"}) {
+    boeing.pageIndex = 0;
+    boeing.pageCount = 0;
+    session.Click(window, key);
+    EXPECT_EQ(boeing.pageIndex, 0u) << key;
+    EXPECT_EQ(session.ReadScreen(window).pageNumber, "1/0") << key;
+  }
+}
+
 TEST(PageKeys, DoNothingOnAnFmcOfTheOtherLook) {
   Session session;
   session.OpenWindow(Look::kBoeing);

@@ -44,13 +44,18 @@ void BoeingFMC::OnDepArrKey() {
   pageIndex = 0;
 }
 
-// The first page wraps to the last and the last to the first.
+// The first page wraps to the last and the last to the first. A page that has not counted its
+// pages (a count of 0) stays on its first.
 void BoeingFMC::OnPrevPageKey() {
+  if (pageCount == 0) {
+    pageIndex = 0;
+    return;
+  }
   pageIndex = (pageIndex != 0 ? pageIndex : pageCount) - 1;
 }
 
 void BoeingFMC::OnNextPageKey() {
-  if (pageIndex >= pageCount - 1) {
+  if (pageCount == 0 || pageIndex >= pageCount - 1) {
     pageIndex = 0;
   } else {
     ++pageIndex;
