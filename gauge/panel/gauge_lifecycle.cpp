@@ -62,8 +62,11 @@ void DestroyFmc() {
   gFmc = nullptr;
 }
 
+// A disconnect without a matching connect leaves the count at 0, so the next connect of the
+// gauge still creates the FMC.
 void Disconnect(std::int32_t& instances, const char* logText) {
   FMC::Log("%s", logText);
+  if (instances == 0) return;
   --instances;
   if (instances == 0) {
     FMC::Log("Corvela End...");

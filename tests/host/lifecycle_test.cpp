@@ -6,6 +6,7 @@
 #include "pages/airbus/airbus_fmc.h"
 #include "pages/boeing/boeing_fmc.h"
 #include "panel/gauge_lifecycle.h"
+#include "sim/sim_host.h"
 #include "session.h"
 
 namespace corvela {
@@ -49,6 +50,20 @@ TEST(GaugeLifecycle, MixedGaugesShareTheLookOfTheFirstAndEndWithEitherGauge) {
   EXPECT_EQ(session.fmc(), nullptr);
   session.OpenWindow(Look::kBoeing);
   EXPECT_NE(dynamic_cast<BoeingFMC*>(session.fmc()), nullptr);
+}
+
+TEST(GaugeLifecycle, AStrayDisconnectDoesNotKeepTheNextConnectFromCreatingTheFmc) {
+  Session session;
+  for (auto callback : {AirbusGaugeCallback, BoeingGaugeCallback}) {
+    callback(nullptr, service_events::kDisconnect, 0);
+    callback(nullptr, service_events::kDisconnect, 0);
+  }
+  int boeing = session.OpenWindow(Look::kBoeing);
+  EXPECT_NE(dynamic_cast<BoeingFMC*>(session.fmc()), nullptr);
+  session.CloseWindow(boeing);
+  EXPECT_EQ(session.fmc(), nullptr);
+  session.OpenWindow(Look::kAirbus);
+  EXPECT_NE(dynamic_cast<AirbusFMC*>(session.fmc()), nullptr);
 }
 
 TEST(GaugeLifecycle, TheClearTextIsThatOfTheGaugeConnectedFirst) {
