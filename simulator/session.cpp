@@ -4,6 +4,7 @@
 
 #include "host/key_caps.h"
 #include "host/module_desktop.h"
+#include "host/virtual_keys.h"
 #include "world/plan_from_pln.h"
 
 namespace corvela::sim {
@@ -152,8 +153,11 @@ void Session::Type(int window, std::string_view text) {
 }
 
 bool Session::PressKey(std::uint32_t virtualKey) {
-  bool taken = host_.keyboardHooks().Deliver(virtualKey, corvela::kKeyDownMessage);
-  host_.keyboardHooks().Deliver(virtualKey, corvela::kKeyUpMessage);
+  bool system = IsSystemKey(virtualKey);
+  bool taken = host_.keyboardHooks().Deliver(
+      virtualKey, system ? corvela::kSystemKeyDownMessage : corvela::kKeyDownMessage);
+  host_.keyboardHooks().Deliver(virtualKey,
+                                system ? corvela::kSystemKeyUpMessage : corvela::kKeyUpMessage);
   if (!taken) keysReachingSimulator_.push_back(virtualKey);
   return taken;
 }

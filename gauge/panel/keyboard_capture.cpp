@@ -83,7 +83,8 @@ std::intptr_t HookProcedure(const KeyAction (&keys)[N], int code, std::uintptr_t
   if (code < 0 || !IsCapturing()) {
     return desktop::PassKeyboardEvent(gInstalledHook, code, message, event);
   }
-  if (message == kKeyDownMessage) {
+  // F10 (LSK 4R) comes as a system key-down.
+  if (message == kKeyDownMessage || message == kSystemKeyDownMessage) {
     auto* keyboardEvent = reinterpret_cast<const KeyboardEvent*>(event);
     ActOnKey(keys, *KeyboardTarget(), keyboardEvent->virtualKey);
   }

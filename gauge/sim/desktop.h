@@ -23,6 +23,9 @@ struct KeyboardEvent {
 
 inline constexpr std::uintptr_t kKeyDownMessage = 0x0100;
 inline constexpr std::uintptr_t kKeyUpMessage = 0x0101;
+// F10 and keys pressed with Alt arrive as system keys.
+inline constexpr std::uintptr_t kSystemKeyDownMessage = 0x0104;
+inline constexpr std::uintptr_t kSystemKeyUpMessage = 0x0105;
 
 // Receives the hook code, the keyboard message and the address of a KeyboardEvent; returns
 // nonzero to swallow the event, else what passing it on returned.

@@ -34,6 +34,15 @@ constexpr std::uint32_t kF1 = 0x70;
 
 }  // namespace
 
+bool IsSystemKey(std::uint32_t virtualKey) {
+  constexpr std::uint32_t kF10 = 0x79;
+  constexpr std::uint32_t kMenu = 0x12;
+  constexpr std::uint32_t kLeftMenu = 0xA4;
+  constexpr std::uint32_t kRightMenu = 0xA5;
+  return virtualKey == kF10 || virtualKey == kMenu || virtualKey == kLeftMenu ||
+         virtualKey == kRightMenu;
+}
+
 std::uint32_t VirtualKeyToChar(std::uint32_t virtualKey) {
   if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
     return virtualKey;
