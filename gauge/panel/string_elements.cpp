@@ -35,6 +35,14 @@ void Show(StringElement& element, const char* text, Color color) {
   AskForRedraw(element);
 }
 
+// With no FMC (the other look's last window has closed) the screen is dark: no stale screen
+// over keys that now go to the simulator.
+void ShowNothing(StringElement& element) {
+  if (element.text[0] == '\0') return;
+  SetText(element, "");
+  AskForRedraw(element);
+}
+
 void SetHidden(StringElement& element, bool hidden) {
   if (hidden) {
     element.element.imageFlags |= kElementHidden;
@@ -51,7 +59,10 @@ Color OwnColorScaled(FMC& fmc, const StringElement& element) {
 template <int Index>
 std::int32_t CORVELA_HOSTCALL DataLineCallback(StringElement* element) {
   FMC* fmc = CurrentFmc();
-  if (fmc == nullptr) return 0;
+  if (fmc == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
   if constexpr (Index == 0) {
     bool highlighted = fmc->IsActiveLegLineShown();
     SetHidden(*element, highlighted);
@@ -64,7 +75,10 @@ std::int32_t CORVELA_HOSTCALL DataLineCallback(StringElement* element) {
 template <int Index>
 std::int32_t CORVELA_HOSTCALL LabelLineCallback(StringElement* element) {
   FMC* fmc = CurrentFmc();
-  if (fmc == nullptr) return 0;
+  if (fmc == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
   Show(*element, fmc->GetLabelLineText(Index), fmc->GetLabelLineDisplayColor(Index));
   return 0;
 }
@@ -72,7 +86,10 @@ std::int32_t CORVELA_HOSTCALL LabelLineCallback(StringElement* element) {
 template <int Index>
 std::int32_t CORVELA_HOSTCALL CentreLineCallback(StringElement* element) {
   auto* boeing = dynamic_cast<BoeingFMC*>(CurrentFmc());
-  if (boeing == nullptr) return 0;
+  if (boeing == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
   Show(*element, boeing->GetCentreLineText(Index), boeing->GetDataLineDisplayColor(Index));
   return 0;
 }
@@ -110,19 +127,30 @@ StringCallback CentreLine(int index) {
 
 std::int32_t CORVELA_HOSTCALL Title(StringElement* element) {
   FMC* fmc = CurrentFmc();
-  if (fmc != nullptr) Show(*element, fmc->GetTitle(), fmc->GetTitleDisplayColor());
+  if (fmc == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
+  Show(*element, fmc->GetTitle(), fmc->GetTitleDisplayColor());
   return 0;
 }
 
 std::int32_t CORVELA_HOSTCALL KeyboardIndicator(StringElement* element) {
   FMC* fmc = CurrentFmc();
-  if (fmc != nullptr) SetText(*element, fmc->IsKeyboardMode() ? "K" : "");
+  if (fmc == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
+  SetText(*element, fmc->IsKeyboardMode() ? "K" : "");
   return 0;
 }
 
 std::int32_t CORVELA_HOSTCALL BottomLine(StringElement* element) {
   FMC* fmc = CurrentFmc();
-  if (fmc == nullptr) return 0;
+  if (fmc == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
   corvela::BottomLine bottom = ComposeBottomLine(*fmc, ClearStateText());
   Show(*element, bottom.text, bottom.displayColor);
   return 0;
@@ -131,7 +159,10 @@ std::int32_t CORVELA_HOSTCALL BottomLine(StringElement* element) {
 // A space when scrolling is not possible, so the arrow takes no room and needs no hiding.
 std::int32_t CORVELA_HOSTCALL ForwardArrow(StringElement* element) {
   auto* airbus = dynamic_cast<AirbusFMC*>(CurrentFmc());
-  if (airbus == nullptr) return 0;
+  if (airbus == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
   Show(*element, airbus->CanScrollForward() ? kForwardArrowGlyph : " ",
        OwnColorScaled(*airbus, *element));
   return 0;
@@ -139,7 +170,10 @@ std::int32_t CORVELA_HOSTCALL ForwardArrow(StringElement* element) {
 
 std::int32_t CORVELA_HOSTCALL BackArrow(StringElement* element) {
   auto* airbus = dynamic_cast<AirbusFMC*>(CurrentFmc());
-  if (airbus == nullptr) return 0;
+  if (airbus == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
   Show(*element, airbus->CanScrollBack() ? kBackArrowGlyph : " ",
        OwnColorScaled(*airbus, *element));
   return 0;
@@ -147,7 +181,10 @@ std::int32_t CORVELA_HOSTCALL BackArrow(StringElement* element) {
 
 std::int32_t CORVELA_HOSTCALL PageNumber(StringElement* element) {
   auto* boeing = dynamic_cast<BoeingFMC*>(CurrentFmc());
-  if (boeing == nullptr) return 0;
+  if (boeing == nullptr) {
+    ShowNothing(*element);
+    return 0;
+  }
   FixedText<kElementTextSize> number;
   number.Format("%u/%u", boeing->PageIndex() + 1, boeing->PageCount());
   Show(*element, number.c_str(), OwnColorScaled(*boeing, *element));
@@ -158,7 +195,11 @@ std::int32_t CORVELA_HOSTCALL PageNumber(StringElement* element) {
 std::int32_t CORVELA_HOSTCALL HighlightedLine(StringElement* element) {
   RememberHighlightedLine(element);
   FMC* fmc = CurrentFmc();
-  if (fmc == nullptr) return 0;
+  if (fmc == nullptr) {
+    ShowNothing(*element);
+    SetHidden(*element, true);
+    return 0;
+  }
   SetText(*element, fmc->GetDataLineText(0));
   SetHidden(*element, !fmc->IsActiveLegLineShown());
   AskForRedraw(*element);

@@ -1,5 +1,5 @@
 // The update callbacks of the gauges' string elements: each copies one part of the FMC's screen
-// into its element every frame. While there is no FMC they leave the element unchanged.
+// into its element every frame. While there is no FMC they show nothing.
 #pragma once
 
 #include "sim/gauge_records.h"

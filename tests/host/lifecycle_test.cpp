@@ -6,8 +6,8 @@
 #include "pages/airbus/airbus_fmc.h"
 #include "pages/boeing/boeing_fmc.h"
 #include "panel/gauge_lifecycle.h"
-#include "sim/sim_host.h"
 #include "session.h"
+#include "sim/sim_host.h"
 
 namespace corvela {
 namespace {
@@ -64,6 +64,32 @@ TEST(GaugeLifecycle, AStrayDisconnectDoesNotKeepTheNextConnectFromCreatingTheFmc
   EXPECT_EQ(session.fmc(), nullptr);
   session.OpenWindow(Look::kAirbus);
   EXPECT_NE(dynamic_cast<AirbusFMC*>(session.fmc()), nullptr);
+}
+
+// The remaining window must not keep showing the old screen while its keys go to the simulator.
+TEST(GaugeLifecycle, AWindowLeftWithoutAnFmcShowsNothing) {
+  Session session;
+  int boeing = session.OpenWindow(Look::kBoeing);
+  int airbus = session.OpenWindow(Look::kAirbus);
+  session.Click(airbus, "Keyboard Mode");
+  session.Type(airbus, "AB");
+  session.RunFrames(1);
+  sim::Screen before = session.ReadScreen(airbus);
+  EXPECT_EQ(before.title.text, "INIT/REF INDEX");
+  EXPECT_EQ(before.bottom.text, "AB");
+  EXPECT_TRUE(before.keyboard);
+
+  session.CloseWindow(boeing);
+  session.RunFrames(1);
+  sim::Screen after = session.ReadScreen(airbus);
+  EXPECT_EQ(after.title.text, "");
+  EXPECT_EQ(after.bottom.text, "");
+  EXPECT_FALSE(after.keyboard);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(after.data[i].text, "") << i;
+    EXPECT_EQ(after.labels[i].text, "") << i;
+  }
+  EXPECT_FALSE(session.PressKey('C'));  // the key reaches the simulator
 }
 
 TEST(GaugeLifecycle, TheClearTextIsThatOfTheGaugeConnectedFirst) {
