@@ -29,7 +29,7 @@ TEST(KeyboardCells, TruncateThePointIntoRowsAndColumns) {
       {{32, 32}, 165, 198, 0},     // just inside A
       // The simulator may report a click on the area's right or bottom edge itself.
       {{165, 0}, 165, 198, 4},     // right edge of row 0: E, not F
-      {{165, 100}, 165, 198, 14},  // right edge of row 2: O
+      {{165, 80}, 165, 198, 14},   // right edge of row 2: O
       {{0, 198}, 165, 198, 25},    // bottom edge: the last row
       {{165, 198}, 165, 198, 29},  // bottom right corner
   };
