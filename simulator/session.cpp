@@ -116,7 +116,7 @@ void Session::ParkAtDeparture() {
   aircraft.verticalSpeedFpm = 0;
   if (waypoints.size() > 1) {
     aircraft.trueHeadingDeg =
-        navdb::initialBearingDeg(waypoints[0].position, waypoints[1].position);
+        navdb::InitialBearingDeg(waypoints[0].position, waypoints[1].position);
   }
 }
 

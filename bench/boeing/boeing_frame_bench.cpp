@@ -29,7 +29,7 @@ corvela::sim::PlanContents LongPlan(const corvela::navdb::NavDatabase& database)
     const auto& vor = vors[(static_cast<std::size_t>(i) * 4) % vors.size()];
     plan.waypoints.push_back(*corvela::sim::WaypointOfKey(
         &database,
-        corvela::navdb::makeIcaoKey(corvela::navdb::FacilityKind::Vor, vor.region, vor.ident)));
+        corvela::navdb::MakeIcaoKey(corvela::navdb::FacilityKind::Vor, vor.region, vor.ident)));
   }
   return plan;
 }

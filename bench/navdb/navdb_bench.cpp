@@ -38,7 +38,7 @@ double procStatusMib(const std::string& field) {
 }
 
 void BM_LoadWorldDatabase(benchmark::State& state) {
-  const auto folder = NavDatabase::defaultFolder();
+  const auto folder = NavDatabase::DefaultFolder();
   std::size_t facilities = 0;
   double residentMib = 0.0;
   for (auto _ : state) {
@@ -54,7 +54,7 @@ void BM_LoadWorldDatabase(benchmark::State& state) {
 BENCHMARK(BM_LoadWorldDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 const NavDatabase& worldDatabase() {
-  static const NavDatabase db = NavDatabase::load(NavDatabase::defaultFolder());
+  static const NavDatabase db = NavDatabase::load(NavDatabase::DefaultFolder());
   return db;
 }
 
@@ -64,7 +64,7 @@ constexpr std::array<const char*, 8> kEnteredIdents = {"KSEA",  "SEA",  "EGLL", 
 
 void BM_IcaoSearchWorld(benchmark::State& state) {
   const NavDatabase& db = worldDatabase();
-  const KindSet everyKind = *KindSet::fromLetters("AVNW");
+  const KindSet everyKind = *KindSet::FromLetters("AVNW");
   std::size_t i = 0;
   for (auto _ : state) {
     auto found = db.icaoSearch(kEnteredIdents[i++ % kEnteredIdents.size()], everyKind);
@@ -79,7 +79,7 @@ void BM_FacilityByIcaoKey(benchmark::State& state) {
                                                "A      EGLL "};
   std::size_t i = 0;
   for (auto _ : state) {
-    auto found = db.findKey(keys[i++ % keys.size()]);
+    auto found = db.FindKey(keys[i++ % keys.size()]);
     benchmark::DoNotOptimize(found);
   }
 }
@@ -89,7 +89,7 @@ void BM_NearestStationOnFrequency(benchmark::State& state) {
   const NavDatabase& db = worldDatabase();
   const corvela::navdb::Position seattle{47.45, -122.31};
   for (auto _ : state) {
-    auto heard = db.nearestOnFrequency(seattle, 116'800'000, 130.0);
+    auto heard = db.NearestOnFrequency(seattle, 116'800'000, 130.0);
     benchmark::DoNotOptimize(heard);
   }
 }
@@ -110,7 +110,7 @@ class SqliteFacilities {
     sqlite3_stmt* insert = Prepare("INSERT INTO facility VALUES (?1, ?2, ?3)");
     auto add = [&](corvela::navdb::FacilityKind kind, const std::string& region,
                    const std::string& ident) {
-      const std::string key = corvela::navdb::makeIcaoKey(kind, region, ident);
+      const std::string key = corvela::navdb::MakeIcaoKey(kind, region, ident);
       const char letter = static_cast<char>(kind);
       sqlite3_bind_text(insert, 1, ident.c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_text(insert, 2, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -166,7 +166,7 @@ class SqliteFacilities {
 void BM_IcaoSearchSqlite(benchmark::State& state) {
   const NavDatabase& db = worldDatabase();
   SqliteFacilities sqlite(db);
-  const KindSet everyKind = *KindSet::fromLetters("AVNW");
+  const KindSet everyKind = *KindSet::FromLetters("AVNW");
   // The two answer alike.
   for (const char* ident : kEnteredIdents) {
     std::vector<std::string> ours;

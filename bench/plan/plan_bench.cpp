@@ -26,7 +26,7 @@ corvela::sim::PlanContents LongPlan(const corvela::navdb::NavDatabase& database)
     const auto& vor = vors[(static_cast<std::size_t>(i) * 4) % vors.size()];
     corvela::sim::PlanWaypoint waypoint = *corvela::sim::WaypointOfKey(
         &database,
-        corvela::navdb::makeIcaoKey(corvela::navdb::FacilityKind::Vor, vor.region, vor.ident));
+        corvela::navdb::MakeIcaoKey(corvela::navdb::FacilityKind::Vor, vor.region, vor.ident));
     waypoint.airway = i > 0 ? "J1" : "";
     plan.waypoints.push_back(waypoint);
   }

@@ -20,13 +20,13 @@ std::string UpperCase(std::string text) {
 
 int RunNavdbQuery(const navdb::NavDatabase& database, const NavdbQuery& query, std::ostream& out,
                   std::ostream& errors) {
-  const auto kinds = navdb::KindSet::fromLetters(UpperCase(query.kinds));
+  const auto kinds = navdb::KindSet::FromLetters(UpperCase(query.kinds));
   if (!kinds || kinds->empty()) {
     errors << "corvela-sim: --kinds takes letters of A (airport), V (VOR), N (NDB), W (fix), not \""
            << query.kinds << "\"\n";
     return kNavdbQueryBadKinds;
   }
-  navdb::printQuery(out, database, query.ident, *kinds,
+  navdb::PrintQuery(out, database, query.ident, *kinds,
                     navdb::decimalYear(std::chrono::sys_days(query.date)));
   return kNavdbQueryPrinted;
 }

@@ -11,7 +11,7 @@ void FacilityRequest::Select(const navdb::NavDatabase* database, std::string_vie
   facility_.reset();
   framesLeft_ = latencyFrames > 0 ? latencyFrames : 0;
   if (database == nullptr) return;
-  const auto found = database->findKey(icaoKey);
+  const auto found = database->FindKey(icaoKey);
   if (found && acceptedKinds_.contains(found->kind)) facility_ = found;
 }
 

@@ -3,7 +3,7 @@
 namespace corvela::sim {
 
 void IcaoSearch::StartCursor(std::string_view kindLetters) {
-  kinds_ = navdb::KindSet::fromLetters(kindLetters).value_or(navdb::KindSet());
+  kinds_ = navdb::KindSet::FromLetters(kindLetters).value_or(navdb::KindSet());
   matches_.clear();
   selected_ = 0;
 }

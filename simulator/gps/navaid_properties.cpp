@@ -25,7 +25,7 @@ std::optional<std::string> Ident(const GpsState& state, Property) {
 template <Request Family, double navdb::Position::*Axis>
 double Coordinate(const GpsState& state, Property) {
   const navdb::IndexedFacility* answered = (state.*Family).Answered();
-  return answered != nullptr ? state.database()->positionOf(*answered).*Axis : 0.0;
+  return answered != nullptr ? state.database()->PositionOf(*answered).*Axis : 0.0;
 }
 
 template <Request Family>

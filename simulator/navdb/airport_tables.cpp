@@ -49,18 +49,18 @@ enum : std::size_t { kAirport, kType, kName, kFrequency };
 
 using AirportsByIdent = std::unordered_map<std::string, std::size_t>;
 
-std::vector<Airport> readAirports(const std::filesystem::path& folder, AirportsByIdent& byIdent) {
+std::vector<Airport> ReadAirports(const std::filesystem::path& folder, AirportsByIdent& byIdent) {
   using namespace airport_column;
   const CsvFile file(folder / kAirportsFile, {"ident", "name", "latitude", "longitude",
                                               "elevation_m", "country", "source"});
   std::vector<Airport> airports;
   airports.reserve(file.lineCount());
   byIdent.reserve(file.lineCount());
-  file.forEachRow([&](const CsvRow& row) {
+  file.ForEachRow([&](const CsvRow& row) {
     Airport airport;
-    airport.ident = checkedIdent(row, kIdent);
+    airport.ident = CheckedIdent(row, kIdent);
     airport.name = row.text(kName);
-    airport.position = checkedPosition(row, kLatitude, kLongitude);
+    airport.position = CheckedPosition(row, kLatitude, kLongitude);
     airport.elevationMetres = row.number(kElevation);
     airport.country = row.text(kCountry);
     if (!byIdent.emplace(airport.ident, airports.size()).second) {
@@ -95,49 +95,49 @@ class AirportFinder {
   Airport* last_ = nullptr;
 };
 
-std::optional<Localizer> localizerOf(const CsvRow& row) {
+std::optional<Localizer> LocalizerOf(const CsvRow& row) {
   using namespace runway_column;
   if (row.text(kIlsIdent).empty()) return std::nullopt;
   Localizer localizer;
-  localizer.ident = checkedIdent(row, kIlsIdent);
+  localizer.ident = CheckedIdent(row, kIlsIdent);
   localizer.label = row.text(kIlsType);
   if (localizer.label.size() != 3) row.fail("ils_type must be three letters such as ILS");
-  localizer.frequencyHz = row.wholeNumber(kIlsFrequency);
-  localizer.courseMagneticDeg = row.optionalNumber(kIlsCourse);
+  localizer.frequencyHz = row.WholeNumber(kIlsFrequency);
+  localizer.courseMagneticDeg = row.OptionalNumber(kIlsCourse);
   return localizer;
 }
 
 // Adds one end to the airport's runway of that name, which the previous rows may have begun.
-void addRunwayEnd(const CsvRow& row, Airport& airport,
+void AddRunwayEnd(const CsvRow& row, Airport& airport,
                   std::vector<std::optional<double>>& headings) {
   using namespace runway_column;
   const std::string_view runwayName = row.text(kRunway);
   const bool continues = !airport.runways.empty() &&
                          airport.runways.back().designation == runwayName &&
-                         airport.runways.back().ends.size() < endCountOf(runwayName);
+                         airport.runways.back().ends.size() < EndCountOf(runwayName);
   if (!continues) {
     Runway runway;
     runway.designation = runwayName;
     runway.lengthMetres = row.number(kLength);
-    runway.widthMetres = row.optionalNumber(kWidth).value_or(0.0);
+    runway.widthMetres = row.OptionalNumber(kWidth).value_or(0.0);
     airport.runways.push_back(std::move(runway));
   }
   Runway& runway = airport.runways.back();
   RunwayEnd end;
   end.designation = row.text(kEnd);
-  if (!isEndOfRunway(end.designation, runway.designation, runway.ends.size())) {
+  if (!IsEndOfRunway(end.designation, runway.designation, runway.ends.size())) {
     row.fail("end " + end.designation + " is not the next end of runway " + runway.designation);
   }
-  const auto latitude = row.optionalNumber(kLatitude);
-  const auto longitude = row.optionalNumber(kLongitude);
+  const auto latitude = row.OptionalNumber(kLatitude);
+  const auto longitude = row.OptionalNumber(kLongitude);
   if (latitude.has_value() != longitude.has_value()) row.fail("half a threshold position");
   if (latitude) {
-    end.threshold = checkedPosition(row, kLatitude, kLongitude);
+    end.threshold = CheckedPosition(row, kLatitude, kLongitude);
     end.thresholdKnown = true;
   }
-  end.elevationMetres = row.optionalNumber(kElevation).value_or(airport.elevationMetres);
-  end.localizer = localizerOf(row);
-  headings.push_back(row.optionalNumber(kTrueHeading));
+  end.elevationMetres = row.OptionalNumber(kElevation).value_or(airport.elevationMetres);
+  end.localizer = LocalizerOf(row);
+  headings.push_back(row.OptionalNumber(kTrueHeading));
   runway.ends.push_back(std::move(end));
 }
 
@@ -151,12 +151,12 @@ void readRunways(const std::filesystem::path& folder, std::vector<Airport>& airp
   // Headings as the file gives them, per airport and end, until the geometry is completed.
   std::vector<std::vector<std::optional<double>>> headings(airports.size());
   AirportFinder finder(airports, byIdent);
-  file.forEachRow([&](const CsvRow& row) {
+  file.ForEachRow([&](const CsvRow& row) {
     Airport& airport = finder.of(row, kAirport);
-    addRunwayEnd(row, airport, headings[&airport - airports.data()]);
+    AddRunwayEnd(row, airport, headings[&airport - airports.data()]);
   });
   for (std::size_t a = 0; a < airports.size(); ++a) {
-    completeRunwayGeometry(airports[a], headings[a], model);
+    CompleteRunwayGeometry(airports[a], headings[a], model);
   }
 }
 
@@ -165,18 +165,18 @@ void readFrequencies(const std::filesystem::path& folder, std::vector<Airport>& 
   using namespace frequency_column;
   const CsvFile file(folder / kFrequenciesFile, {"airport", "type", "name", "frequency_hz"});
   AirportFinder finder(airports, byIdent);
-  file.forEachRow([&](const CsvRow& row) {
+  file.ForEachRow([&](const CsvRow& row) {
     Airport& airport = finder.of(row, kAirport);
     airport.frequencies.push_back(
-        {std::string(row.text(kType)), std::string(row.text(kName)), row.wholeNumber(kFrequency)});
+        {std::string(row.text(kType)), std::string(row.text(kName)), row.WholeNumber(kFrequency)});
   });
 }
 
 }  // namespace
 
-std::vector<Airport> loadAirports(const std::filesystem::path& folder, const MagneticModel& model) {
+std::vector<Airport> LoadAirports(const std::filesystem::path& folder, const MagneticModel& model) {
   AirportsByIdent byIdent;
-  std::vector<Airport> airports = readAirports(folder, byIdent);
+  std::vector<Airport> airports = ReadAirports(folder, byIdent);
   readRunways(folder, airports, byIdent, model);
   readFrequencies(folder, airports, byIdent);
   std::sort(airports.begin(), airports.end(),

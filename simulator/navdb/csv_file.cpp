@@ -12,7 +12,7 @@ namespace {
 
 // Reads one quoted field starting after its opening quote; returns the offset after the closing
 // quote, or npos when the line ends first.
-std::size_t readQuotedField(std::string_view line, std::size_t offset, std::string& field) {
+std::size_t ReadQuotedField(std::string_view line, std::size_t offset, std::string& field) {
   field.clear();
   while (offset < line.size()) {
     const std::size_t quote = line.find('"', offset);
@@ -29,14 +29,14 @@ std::size_t readQuotedField(std::string_view line, std::size_t offset, std::stri
 }
 
 // Splits one line into `fields`, reusing their storage; false when a quote is left open.
-bool splitLine(std::string_view line, std::vector<std::string>& fields, std::size_t& count) {
+bool SplitLine(std::string_view line, std::vector<std::string>& fields, std::size_t& count) {
   count = 0;
   std::size_t offset = 0;
   while (true) {
     if (count == fields.size()) fields.emplace_back();
     std::string& field = fields[count++];
     if (offset < line.size() && line[offset] == '"') {
-      offset = readQuotedField(line, offset + 1, field);
+      offset = ReadQuotedField(line, offset + 1, field);
       if (offset == std::string_view::npos) return false;
       // Text between the closing quote and the comma belongs to the field, as spreadsheets do.
       const std::size_t comma = std::min(line.find(',', offset), line.size());
@@ -52,7 +52,7 @@ bool splitLine(std::string_view line, std::vector<std::string>& fields, std::siz
   }
 }
 
-std::string_view withoutCarriageReturn(std::string_view line) {
+std::string_view WithoutCarriageReturn(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }
@@ -81,12 +81,12 @@ std::string joined(const std::vector<std::string_view>& names) {
 }  // namespace
 
 double CsvRow::number(std::size_t column) const {
-  const auto value = optionalNumber(column);
+  const auto value = OptionalNumber(column);
   if (!value) fail("missing " + std::string((*header_)[column]));
   return *value;
 }
 
-std::optional<double> CsvRow::optionalNumber(std::size_t column) const {
+std::optional<double> CsvRow::OptionalNumber(std::size_t column) const {
   const std::string& field = fields_[column];
   if (field.empty()) return std::nullopt;
   double value = 0.0;
@@ -97,13 +97,13 @@ std::optional<double> CsvRow::optionalNumber(std::size_t column) const {
   return value;
 }
 
-std::uint32_t CsvRow::wholeNumber(std::size_t column) const {
-  const auto value = optionalWholeNumber(column);
+std::uint32_t CsvRow::WholeNumber(std::size_t column) const {
+  const auto value = OptionalWholeNumber(column);
   if (!value) fail("missing " + std::string((*header_)[column]));
   return *value;
 }
 
-std::optional<std::uint32_t> CsvRow::optionalWholeNumber(std::size_t column) const {
+std::optional<std::uint32_t> CsvRow::OptionalWholeNumber(std::size_t column) const {
   const std::string& field = fields_[column];
   if (field.empty()) return std::nullopt;
   std::uint32_t value = 0;
@@ -122,7 +122,7 @@ CsvFile::CsvFile(std::filesystem::path path, std::vector<std::string_view> heade
     : path_(std::move(path)), header_(std::move(header)), content_(readWholeFile(path_)) {
   const std::size_t end = content_.find('\n');
   const std::string_view firstLine =
-      withoutCarriageReturn(std::string_view(content_).substr(0, end));
+      WithoutCarriageReturn(std::string_view(content_).substr(0, end));
   if (firstLine != joined(header_)) {
     throw NavDataError(path_, 1, "expected the header \"" + joined(header_) + "\"");
   }
@@ -134,7 +134,7 @@ std::size_t CsvFile::lineCount() const {
       content_.begin() + static_cast<std::ptrdiff_t>(firstRecordOffset_), content_.end(), '\n'));
 }
 
-void CsvFile::forEachRow(const std::function<void(const CsvRow&)>& handle) const {
+void CsvFile::ForEachRow(const std::function<void(const CsvRow&)>& handle) const {
   CsvRow row;
   row.file_ = &path_;
   row.header_ = &header_;
@@ -144,12 +144,12 @@ void CsvFile::forEachRow(const std::function<void(const CsvRow&)>& handle) const
   while (offset < all.size()) {
     std::size_t end = all.find('\n', offset);
     if (end == std::string_view::npos) end = all.size();
-    const std::string_view line = withoutCarriageReturn(all.substr(offset, end - offset));
+    const std::string_view line = WithoutCarriageReturn(all.substr(offset, end - offset));
     offset = end + 1;
     ++row.line_;
     if (line.empty()) continue;
     std::size_t count = 0;
-    if (!splitLine(line, row.fields_, count)) row.fail("a quoted field is not closed");
+    if (!SplitLine(line, row.fields_, count)) row.fail("a quoted field is not closed");
     if (count != header_.size()) {
       row.fail("expected " + std::to_string(header_.size()) + " fields, found " +
                std::to_string(count));

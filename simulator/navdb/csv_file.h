@@ -21,9 +21,9 @@ class CsvRow {
  public:
   std::string_view text(std::size_t column) const { return fields_[column]; }
   double number(std::size_t column) const;
-  std::optional<double> optionalNumber(std::size_t column) const;
-  std::uint32_t wholeNumber(std::size_t column) const;
-  std::optional<std::uint32_t> optionalWholeNumber(std::size_t column) const;
+  std::optional<double> OptionalNumber(std::size_t column) const;
+  std::uint32_t WholeNumber(std::size_t column) const;
+  std::optional<std::uint32_t> OptionalWholeNumber(std::size_t column) const;
 
   [[noreturn]] void fail(const std::string& problem) const;
   std::size_t line() const { return line_; }
@@ -42,7 +42,7 @@ class CsvFile {
   CsvFile(std::filesystem::path path, std::vector<std::string_view> header);
 
   // Calls `handle` with each record in file order.
-  void forEachRow(const std::function<void(const CsvRow&)>& handle) const;
+  void ForEachRow(const std::function<void(const CsvRow&)>& handle) const;
 
   const std::filesystem::path& path() const { return path_; }
   // Lines after the header: the record count, give or take blank lines, for reserving.

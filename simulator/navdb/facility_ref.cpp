@@ -2,10 +2,10 @@
 
 namespace corvela::navdb {
 
-std::optional<KindSet> KindSet::fromLetters(std::string_view letters) {
+std::optional<KindSet> KindSet::FromLetters(std::string_view letters) {
   KindSet set;
   for (const char letter : letters) {
-    const auto kind = facilityKindFromLetter(letter);
+    const auto kind = FacilityKindFromLetter(letter);
     if (!kind) return std::nullopt;
     set = set.with(*kind);
   }
@@ -15,7 +15,7 @@ std::optional<KindSet> KindSet::fromLetters(std::string_view letters) {
 IndexedFacility indexedFacility(FacilityKind kind, std::string_view region, std::string_view ident,
                                 std::uint32_t index) {
   IndexedFacility facility;
-  const std::string key = makeIcaoKey(kind, region, ident);
+  const std::string key = MakeIcaoKey(kind, region, ident);
   std::copy(key.begin(), key.end(), facility.keyChars.begin());
   facility.identLength = static_cast<std::uint8_t>(std::min(ident.size(), kMaxIdentLength));
   facility.kind = kind;

@@ -18,16 +18,16 @@ class KindSet {
   constexpr KindSet() = default;
   static constexpr KindSet all() { return KindSet(kAllBits); }
   // nullopt when a letter is not one of A, V, N, W.
-  static std::optional<KindSet> fromLetters(std::string_view letters);
+  static std::optional<KindSet> FromLetters(std::string_view letters);
 
-  constexpr KindSet with(FacilityKind kind) const { return KindSet(bits_ | bitOf(kind)); }
-  constexpr bool contains(FacilityKind kind) const { return (bits_ & bitOf(kind)) != 0; }
+  constexpr KindSet with(FacilityKind kind) const { return KindSet(bits_ | BitOf(kind)); }
+  constexpr bool contains(FacilityKind kind) const { return (bits_ & BitOf(kind)) != 0; }
   constexpr bool empty() const { return bits_ == 0; }
 
  private:
   static constexpr std::uint8_t kAllBits = 0x0F;
   constexpr explicit KindSet(std::uint8_t bits) : bits_(bits) {}
-  static constexpr std::uint8_t bitOf(FacilityKind kind) {
+  static constexpr std::uint8_t BitOf(FacilityKind kind) {
     switch (kind) {
       case FacilityKind::Airport:
         return 1;

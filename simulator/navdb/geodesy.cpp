@@ -5,7 +5,7 @@
 
 namespace corvela::navdb {
 
-double normalizedDeg(double angleDeg) {
+double NormalizedDeg(double angleDeg) {
   double result = std::fmod(angleDeg, 360.0);
   if (result < 0.0) result += 360.0;
   return result >= 360.0 ? 0.0 : result;
@@ -21,17 +21,17 @@ double distanceNm(const Position& from, const Position& to) {
   return 2.0 * kEarthRadiusNm * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
-double initialBearingDeg(const Position& from, const Position& to) {
+double InitialBearingDeg(const Position& from, const Position& to) {
   const double lat1 = from.latitudeDeg * kRadiansPerDegree;
   const double lat2 = to.latitudeDeg * kRadiansPerDegree;
   const double dLon = (to.longitudeDeg - from.longitudeDeg) * kRadiansPerDegree;
   const double y = std::sin(dLon) * std::cos(lat2);
   const double x =
       std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dLon);
-  return normalizedDeg(std::atan2(y, x) * kDegreesPerRadian);
+  return NormalizedDeg(std::atan2(y, x) * kDegreesPerRadian);
 }
 
-Position midpoint(const Position& a, const Position& b) {
+Position Midpoint(const Position& a, const Position& b) {
   const double lat1 = a.latitudeDeg * kRadiansPerDegree;
   const double lat2 = b.latitudeDeg * kRadiansPerDegree;
   const double lon1 = a.longitudeDeg * kRadiansPerDegree;
@@ -41,7 +41,7 @@ Position midpoint(const Position& a, const Position& b) {
   const double lat = std::atan2(std::sin(lat1) + std::sin(lat2),
                                 std::sqrt((std::cos(lat1) + bx) * (std::cos(lat1) + bx) + by * by));
   const double lon = lon1 + std::atan2(by, std::cos(lat1) + bx);
-  return {lat * kDegreesPerRadian, normalizedDeg(lon * kDegreesPerRadian + 180.0) - 180.0};
+  return {lat * kDegreesPerRadian, NormalizedDeg(lon * kDegreesPerRadian + 180.0) - 180.0};
 }
 
 }  // namespace corvela::navdb

@@ -15,11 +15,11 @@ inline constexpr double kDegreesPerRadian = 180.0 / kPi;
 double distanceNm(const Position& from, const Position& to);
 
 // True course from `from` toward `to`, in [0, 360).
-double initialBearingDeg(const Position& from, const Position& to);
+double InitialBearingDeg(const Position& from, const Position& to);
 
-Position midpoint(const Position& a, const Position& b);
+Position Midpoint(const Position& a, const Position& b);
 
 // An angle brought into [0, 360).
-double normalizedDeg(double angleDeg);
+double NormalizedDeg(double angleDeg);
 
 }  // namespace corvela::navdb

@@ -4,7 +4,7 @@ namespace corvela::navdb {
 
 namespace {
 
-std::string_view trimmedBlanks(std::string_view text) {
+std::string_view TrimmedBlanks(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   return text;
@@ -12,7 +12,7 @@ std::string_view trimmedBlanks(std::string_view text) {
 
 }  // namespace
 
-std::string makeIcaoKey(FacilityKind kind, std::string_view region, std::string_view ident) {
+std::string MakeIcaoKey(FacilityKind kind, std::string_view region, std::string_view ident) {
   std::string key(kIcaoKeyLength, ' ');
   key[0] = static_cast<char>(kind);
   key.replace(kIcaoRegionOffset, std::min(region.size(), kIcaoRegionLength), region.data(),
@@ -22,7 +22,7 @@ std::string makeIcaoKey(FacilityKind kind, std::string_view region, std::string_
   return key;
 }
 
-std::optional<FacilityKind> facilityKindFromLetter(char letter) {
+std::optional<FacilityKind> FacilityKindFromLetter(char letter) {
   switch (letter) {
     case 'A':
       return FacilityKind::Airport;
@@ -37,18 +37,18 @@ std::optional<FacilityKind> facilityKindFromLetter(char letter) {
   }
 }
 
-std::optional<IcaoKeyParts> splitIcaoKey(std::string_view key) {
+std::optional<IcaoKeyParts> SplitIcaoKey(std::string_view key) {
   if (key.size() <= kIcaoIdentOffset || key.size() > kIcaoKeyLength) return std::nullopt;
-  const auto kind = facilityKindFromLetter(key[0]);
+  const auto kind = FacilityKindFromLetter(key[0]);
   if (!kind) return std::nullopt;
-  if (trimmedBlanks(key.substr(kIcaoRegionOffset + kIcaoRegionLength,
+  if (TrimmedBlanks(key.substr(kIcaoRegionOffset + kIcaoRegionLength,
                                kIcaoIdentOffset - kIcaoRegionOffset - kIcaoRegionLength))
           .size() != 0) {
     return std::nullopt;
   }
-  const std::string_view ident = trimmedBlanks(key.substr(kIcaoIdentOffset));
+  const std::string_view ident = TrimmedBlanks(key.substr(kIcaoIdentOffset));
   if (ident.empty() || ident.find(' ') != std::string_view::npos) return std::nullopt;
-  return IcaoKeyParts{*kind, trimmedBlanks(key.substr(kIcaoRegionOffset, kIcaoRegionLength)),
+  return IcaoKeyParts{*kind, TrimmedBlanks(key.substr(kIcaoRegionOffset, kIcaoRegionLength)),
                       ident};
 }
 

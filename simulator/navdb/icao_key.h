@@ -18,7 +18,7 @@ inline constexpr std::size_t kIcaoIdentOffset = 7;
 inline constexpr std::size_t kMaxIdentLength = kIcaoKeyLength - kIcaoIdentOffset;
 
 // Idents longer than five characters are cut (the database holds none).
-std::string makeIcaoKey(FacilityKind kind, std::string_view region, std::string_view ident);
+std::string MakeIcaoKey(FacilityKind kind, std::string_view region, std::string_view ident);
 
 struct IcaoKeyParts {
   FacilityKind kind;
@@ -27,8 +27,8 @@ struct IcaoKeyParts {
 };
 
 // The parts of a key (trailing blanks may be missing); nullopt when it is not a key.
-std::optional<IcaoKeyParts> splitIcaoKey(std::string_view key);
+std::optional<IcaoKeyParts> SplitIcaoKey(std::string_view key);
 
-std::optional<FacilityKind> facilityKindFromLetter(char letter);
+std::optional<FacilityKind> FacilityKindFromLetter(char letter);
 
 }  // namespace corvela::navdb

@@ -9,12 +9,12 @@ namespace {
 constexpr std::array<FacilityKind, 4> kAllKinds = {FacilityKind::Airport, FacilityKind::Vor,
                                                    FacilityKind::Ndb, FacilityKind::Waypoint};
 
-bool identThenKeyBefore(const IndexedFacility& a, const IndexedFacility& b) {
+bool IdentThenKeyBefore(const IndexedFacility& a, const IndexedFacility& b) {
   if (a.ident() != b.ident()) return a.ident() < b.ident();
   return a.icaoKey() < b.icaoKey();
 }
 
-bool keyBefore(const IndexedFacility& a, const IndexedFacility& b) {
+bool KeyBefore(const IndexedFacility& a, const IndexedFacility& b) {
   return a.icaoKey() < b.icaoKey();
 }
 
@@ -36,7 +36,7 @@ bool IsEveryKind(KindSet kinds) {
 
 }  // namespace
 
-std::size_t IdentIndex::slotOf(FacilityKind kind) {
+std::size_t IdentIndex::SlotOf(FacilityKind kind) {
   switch (kind) {
     case FacilityKind::Airport:
       return 0;
@@ -51,25 +51,25 @@ std::size_t IdentIndex::slotOf(FacilityKind kind) {
 }
 
 void IdentIndex::add(const IndexedFacility& facility) {
-  tables_[slotOf(facility.kind)].push_back(facility);
+  tables_[SlotOf(facility.kind)].push_back(facility);
 }
 
 void IdentIndex::sort() {
   everyKind_.clear();
   for (auto& table : tables_) {
-    std::sort(table.begin(), table.end(), identThenKeyBefore);
+    std::sort(table.begin(), table.end(), IdentThenKeyBefore);
     everyKind_.insert(everyKind_.end(), table.begin(), table.end());
   }
-  std::sort(everyKind_.begin(), everyKind_.end(), identThenKeyBefore);
+  std::sort(everyKind_.begin(), everyKind_.end(), IdentThenKeyBefore);
   everyKindIdents_.clear();
   for (const IndexedFacility& facility : everyKind_) {
     everyKindIdents_.push_back(Packed(facility.ident()));
   }
 }
 
-std::span<const IndexedFacility> IdentIndex::equalRange(FacilityKind kind,
+std::span<const IndexedFacility> IdentIndex::EqualRange(FacilityKind kind,
                                                         std::string_view ident) const {
-  const auto& table = tables_[slotOf(kind)];
+  const auto& table = tables_[SlotOf(kind)];
   const auto first = std::lower_bound(
       table.begin(), table.end(), ident,
       [](const IndexedFacility& f, std::string_view wanted) { return f.ident() < wanted; });
@@ -79,7 +79,7 @@ std::span<const IndexedFacility> IdentIndex::equalRange(FacilityKind kind,
   return {first, last};
 }
 
-std::vector<IndexedFacility> IdentIndex::withIdent(std::string_view ident, KindSet kinds) const {
+std::vector<IndexedFacility> IdentIndex::WithIdent(std::string_view ident, KindSet kinds) const {
   if (IsEveryKind(kinds) && ident.size() <= kPackedLength) {
     const std::uint64_t packed = Packed(ident);
     const auto first = std::lower_bound(everyKindIdents_.begin(), everyKindIdents_.end(), packed);
@@ -91,14 +91,14 @@ std::vector<IndexedFacility> IdentIndex::withIdent(std::string_view ident, KindS
   std::vector<IndexedFacility> found;
   for (const FacilityKind kind : kAllKinds) {
     if (!kinds.contains(kind)) continue;
-    const auto range = equalRange(kind, ident);
+    const auto range = EqualRange(kind, ident);
     found.insert(found.end(), range.begin(), range.end());
   }
-  std::sort(found.begin(), found.end(), keyBefore);
+  std::sort(found.begin(), found.end(), KeyBefore);
   return found;
 }
 
-std::optional<IndexedFacility> IdentIndex::firstAfter(std::string_view ident, KindSet kinds) const {
+std::optional<IndexedFacility> IdentIndex::FirstAfter(std::string_view ident, KindSet kinds) const {
   if (IsEveryKind(kinds) && ident.size() <= kPackedLength) {
     const auto next =
         std::upper_bound(everyKindIdents_.begin(), everyKindIdents_.end(), Packed(ident));
@@ -108,7 +108,7 @@ std::optional<IndexedFacility> IdentIndex::firstAfter(std::string_view ident, Ki
   std::optional<IndexedFacility> best;
   for (const FacilityKind kind : kAllKinds) {
     if (!kinds.contains(kind)) continue;
-    const auto& table = tables_[slotOf(kind)];
+    const auto& table = tables_[SlotOf(kind)];
     const auto next = std::upper_bound(
         table.begin(), table.end(), ident,
         [](std::string_view wanted, const IndexedFacility& f) { return wanted < f.ident(); });
@@ -121,14 +121,14 @@ std::optional<IndexedFacility> IdentIndex::firstAfter(std::string_view ident, Ki
   return best;
 }
 
-std::optional<IndexedFacility> IdentIndex::withKey(std::string_view key) const {
-  const auto parts = splitIcaoKey(key);
+std::optional<IndexedFacility> IdentIndex::WithKey(std::string_view key) const {
+  const auto parts = SplitIcaoKey(key);
   if (!parts) return std::nullopt;
-  const std::string padded = makeIcaoKey(parts->kind, parts->region, parts->ident);
+  const std::string padded = MakeIcaoKey(parts->kind, parts->region, parts->ident);
   std::string given(key);
   given.resize(kIcaoKeyLength, ' ');
   if (given != padded) return std::nullopt;
-  for (const auto& facility : equalRange(parts->kind, parts->ident)) {
+  for (const auto& facility : EqualRange(parts->kind, parts->ident)) {
     if (facility.icaoKey() == padded) return facility;
   }
   return std::nullopt;

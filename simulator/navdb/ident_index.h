@@ -21,16 +21,16 @@ class IdentIndex {
   void sort();
 
   // Every facility of `kinds` with exactly this ident, in ICAO key order.
-  std::vector<IndexedFacility> withIdent(std::string_view ident, KindSet kinds) const;
+  std::vector<IndexedFacility> WithIdent(std::string_view ident, KindSet kinds) const;
   // The facility of `kinds` whose ident sorts first after `ident` (lowest key on a tie).
-  std::optional<IndexedFacility> firstAfter(std::string_view ident, KindSet kinds) const;
+  std::optional<IndexedFacility> FirstAfter(std::string_view ident, KindSet kinds) const;
   // The facility with this key; the key may lack its trailing blanks.
-  std::optional<IndexedFacility> withKey(std::string_view key) const;
+  std::optional<IndexedFacility> WithKey(std::string_view key) const;
 
  private:
   static constexpr std::size_t kKinds = 4;
-  static std::size_t slotOf(FacilityKind kind);
-  std::span<const IndexedFacility> equalRange(FacilityKind kind, std::string_view ident) const;
+  static std::size_t SlotOf(FacilityKind kind);
+  std::span<const IndexedFacility> EqualRange(FacilityKind kind, std::string_view ident) const;
   std::array<std::vector<IndexedFacility>, kKinds> tables_;
   std::vector<IndexedFacility> everyKind_;
   // The idents of everyKind_ packed into numbers that sort as the texts do: a binary search

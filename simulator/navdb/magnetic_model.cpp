@@ -10,12 +10,12 @@ namespace corvela::navdb {
 
 namespace {
 
-[[noreturn]] void failAt(const std::filesystem::path& file, std::size_t line,
+[[noreturn]] void FailAt(const std::filesystem::path& file, std::size_t line,
                          const std::string& problem) {
   throw NavDataError(file, line, problem);
 }
 
-bool isTerminator(const std::string& line) {
+bool IsTerminator(const std::string& line) {
   return line.rfind("9999", 0) == 0;
 }
 
@@ -23,42 +23,42 @@ bool isTerminator(const std::string& line) {
 
 MagneticModel MagneticModel::load(const std::filesystem::path& cofFile) {
   std::ifstream in(cofFile);
-  if (!in) failAt(cofFile, 0, "cannot open the file");
+  if (!in) FailAt(cofFile, 0, "cannot open the file");
   std::string line;
   std::size_t lineNumber = 1;
-  if (!std::getline(in, line)) failAt(cofFile, 1, "empty coefficient file");
+  if (!std::getline(in, line)) FailAt(cofFile, 1, "empty coefficient file");
   std::istringstream header(line);
-  double epochYear = 0;
+  double EpochYear = 0;
   std::string name;
-  if (!(header >> epochYear >> name)) failAt(cofFile, 1, "expected epoch and name");
+  if (!(header >> EpochYear >> name)) FailAt(cofFile, 1, "expected epoch and name");
   std::vector<geomag::Coefficient> rows;
   while (std::getline(in, line)) {
     ++lineNumber;
-    if (isTerminator(line)) break;
+    if (IsTerminator(line)) break;
     std::istringstream fields(line);
     geomag::Coefficient row{};
     if (!(fields >> row.n >> row.m >> row.g >> row.h >> row.gPerYear >> row.hPerYear)) {
-      failAt(cofFile, lineNumber, "expected n m g h gdot hdot");
+      FailAt(cofFile, lineNumber, "expected n m g h gdot hdot");
     }
     if (row.n < 1 || row.n > kMaxDegree || row.m < 0 || row.m > row.n)
-      failAt(cofFile, lineNumber, "n or m out of range");
+      FailAt(cofFile, lineNumber, "n or m out of range");
     rows.push_back(row);
   }
   constexpr int kExpectedRows = geomag::MagneticModel::kCoefficientRows;
   if (static_cast<int>(rows.size()) != kExpectedRows) {
-    failAt(cofFile, lineNumber, "expected " + std::to_string(kExpectedRows) + " coefficient rows");
+    FailAt(cofFile, lineNumber, "expected " + std::to_string(kExpectedRows) + " coefficient rows");
   }
-  return MagneticModel(geomag::MagneticModel(epochYear, name.c_str(), rows), name);
+  return MagneticModel(geomag::MagneticModel(EpochYear, name.c_str(), rows), name);
 }
 
-MagneticField MagneticModel::fieldAt(const Position& position, double heightKm,
+MagneticField MagneticModel::FieldAt(const Position& position, double heightKm,
                                      double decimalYear) const {
   return model_.FieldAt(position.latitudeDeg, position.longitudeDeg, heightKm, decimalYear);
 }
 
 double MagneticModel::declinationDeg(const Position& position, double heightKm,
                                      double decimalYear) const {
-  return fieldAt(position, heightKm, decimalYear).declinationDeg;
+  return FieldAt(position, heightKm, decimalYear).declinationDeg;
 }
 
 double decimalYear(std::chrono::system_clock::time_point when) {

@@ -3,7 +3,7 @@
 //
 //   auto model = MagneticModel::load("data/navdata/WMM.COF");
 //   double variation = model.declinationDeg({47.45, -122.31}, 0.0, 2026.5);  // east positive
-//   double magnetic = normalizedDeg(trueHeading - variation);
+//   double magnetic = NormalizedDeg(trueHeading - variation);
 #pragma once
 
 #include <chrono>
@@ -30,10 +30,10 @@ class MagneticModel {
   static MagneticModel load(const std::filesystem::path& cofFile);
 
   // Outside the model's five-year span the secular variation is extrapolated.
-  MagneticField fieldAt(const Position& position, double heightKm, double decimalYear) const;
+  MagneticField FieldAt(const Position& position, double heightKm, double decimalYear) const;
   double declinationDeg(const Position& position, double heightKm, double decimalYear) const;
 
-  double epochYear() const { return model_.EpochYear(); }
+  double EpochYear() const { return model_.EpochYear(); }
   const std::string& name() const { return name_; }
 
  private:

@@ -30,7 +30,7 @@ namespace fix_column {
 enum : std::size_t { kIdent, kRegion, kLatitude, kLongitude };
 }
 
-FacilityKind navaidKindOf(const CsvRow& row) {
+FacilityKind NavaidKindOf(const CsvRow& row) {
   const std::string_view kind = row.text(navaid_column::kKind);
   if (kind == "V") return FacilityKind::Vor;
   if (kind == "N") return FacilityKind::Ndb;
@@ -39,36 +39,36 @@ FacilityKind navaidKindOf(const CsvRow& row) {
 
 }  // namespace
 
-std::vector<Navaid> loadNavaids(const std::filesystem::path& folder) {
+std::vector<Navaid> LoadNavaids(const std::filesystem::path& folder) {
   using namespace navaid_column;
   const CsvFile file(folder / kNavaidsFile, {"kind", "ident", "region", "type", "name", "latitude",
                                              "longitude", "elevation_m", "frequency_hz"});
   std::vector<Navaid> navaids;
   navaids.reserve(file.lineCount());
-  file.forEachRow([&](const CsvRow& row) {
+  file.ForEachRow([&](const CsvRow& row) {
     Navaid navaid;
-    navaid.kind = navaidKindOf(row);
-    navaid.ident = checkedIdent(row, kIdent);
-    navaid.region = checkedRegion(row, kRegion);
+    navaid.kind = NavaidKindOf(row);
+    navaid.ident = CheckedIdent(row, kIdent);
+    navaid.region = CheckedRegion(row, kRegion);
     navaid.type = row.text(kType);
     navaid.name = row.text(kName);
-    navaid.position = checkedPosition(row, kLatitude, kLongitude);
-    navaid.elevationMetres = row.optionalNumber(kElevation).value_or(0.0);
-    navaid.frequencyHz = row.wholeNumber(kFrequency);
+    navaid.position = CheckedPosition(row, kLatitude, kLongitude);
+    navaid.elevationMetres = row.OptionalNumber(kElevation).value_or(0.0);
+    navaid.frequencyHz = row.WholeNumber(kFrequency);
     navaids.push_back(std::move(navaid));
   });
   return navaids;
 }
 
-std::vector<Fix> loadFixes(const std::filesystem::path& folder) {
+std::vector<Fix> LoadFixes(const std::filesystem::path& folder) {
   using namespace fix_column;
   const CsvFile file(folder / kFixesFile, {"ident", "region", "latitude", "longitude"});
   std::vector<Fix> fixes;
   fixes.reserve(file.lineCount());
-  file.forEachRow([&](const CsvRow& row) {
-    fixes.push_back({std::string(checkedIdent(row, kIdent)),
-                     std::string(checkedRegion(row, kRegion)),
-                     checkedPosition(row, kLatitude, kLongitude)});
+  file.ForEachRow([&](const CsvRow& row) {
+    fixes.push_back({std::string(CheckedIdent(row, kIdent)),
+                     std::string(CheckedRegion(row, kRegion)),
+                     CheckedPosition(row, kLatitude, kLongitude)});
   });
   return fixes;
 }

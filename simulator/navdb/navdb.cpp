@@ -7,21 +7,21 @@ namespace corvela::navdb {
 NavDatabase NavDatabase::load(const std::filesystem::path& folder) {
   NavDatabase db;
   db.magneticModel_ = MagneticModel::load(folder / kMagneticModelFile);
-  db.airports_ = loadAirports(folder, db.magneticModel_);
-  for (auto& navaid : loadNavaids(folder)) {
+  db.airports_ = LoadAirports(folder, db.magneticModel_);
+  for (auto& navaid : LoadNavaids(folder)) {
     (navaid.kind == FacilityKind::Vor ? db.vors_ : db.ndbs_).push_back(std::move(navaid));
   }
-  db.fixes_ = loadFixes(folder);
-  db.buildIdentIndex();
-  db.buildStationIndex();
+  db.fixes_ = LoadFixes(folder);
+  db.BuildIdentIndex();
+  db.BuildStationIndex();
   return db;
 }
 
-std::filesystem::path NavDatabase::defaultFolder() {
+std::filesystem::path NavDatabase::DefaultFolder() {
   return CORVELA_DEFAULT_NAVDATA_DIR;
 }
 
-void NavDatabase::buildIdentIndex() {
+void NavDatabase::BuildIdentIndex() {
   auto index = [](std::size_t i) { return static_cast<std::uint32_t>(i); };
   for (std::size_t i = 0; i < airports_.size(); ++i) {
     identIndex_.add(indexedFacility(FacilityKind::Airport, "", airports_[i].ident, index(i)));
@@ -39,7 +39,7 @@ void NavDatabase::buildIdentIndex() {
   identIndex_.sort();
 }
 
-void NavDatabase::buildStationIndex() {
+void NavDatabase::BuildStationIndex() {
   std::vector<Station> stations;
   auto addNavaids = [&](const std::vector<Navaid>& list, StationKind kind) {
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -62,49 +62,49 @@ void NavDatabase::buildStationIndex() {
   stationIndex_.build(std::move(stations));
 }
 
-std::optional<IndexedFacility> NavDatabase::findKey(std::string_view icaoKey) const {
-  return identIndex_.withKey(icaoKey);
+std::optional<IndexedFacility> NavDatabase::FindKey(std::string_view icaoKey) const {
+  return identIndex_.WithKey(icaoKey);
 }
 
 namespace {
 
 template <typename Record>
-const Record* recordOf(const std::optional<IndexedFacility>& found, FacilityKind kind,
+const Record* RecordOf(const std::optional<IndexedFacility>& found, FacilityKind kind,
                        const std::vector<Record>& list) {
   return found && found->kind == kind ? &list[found->index] : nullptr;
 }
 
 }  // namespace
 
-const Airport* NavDatabase::airportByKey(std::string_view icaoKey) const {
-  return recordOf(findKey(icaoKey), FacilityKind::Airport, airports_);
+const Airport* NavDatabase::AirportByKey(std::string_view icaoKey) const {
+  return RecordOf(FindKey(icaoKey), FacilityKind::Airport, airports_);
 }
 
-const Navaid* NavDatabase::vorByKey(std::string_view icaoKey) const {
-  return recordOf(findKey(icaoKey), FacilityKind::Vor, vors_);
+const Navaid* NavDatabase::VorByKey(std::string_view icaoKey) const {
+  return RecordOf(FindKey(icaoKey), FacilityKind::Vor, vors_);
 }
 
-const Navaid* NavDatabase::ndbByKey(std::string_view icaoKey) const {
-  return recordOf(findKey(icaoKey), FacilityKind::Ndb, ndbs_);
+const Navaid* NavDatabase::NdbByKey(std::string_view icaoKey) const {
+  return RecordOf(FindKey(icaoKey), FacilityKind::Ndb, ndbs_);
 }
 
-const Fix* NavDatabase::fixByKey(std::string_view icaoKey) const {
-  return recordOf(findKey(icaoKey), FacilityKind::Waypoint, fixes_);
+const Fix* NavDatabase::FixByKey(std::string_view icaoKey) const {
+  return RecordOf(FindKey(icaoKey), FacilityKind::Waypoint, fixes_);
 }
 
-std::vector<IndexedFacility> NavDatabase::withIdent(std::string_view ident, KindSet kinds) const {
-  return identIndex_.withIdent(ident, kinds);
+std::vector<IndexedFacility> NavDatabase::WithIdent(std::string_view ident, KindSet kinds) const {
+  return identIndex_.WithIdent(ident, kinds);
 }
 
 std::vector<IndexedFacility> NavDatabase::icaoSearch(std::string_view entered,
                                                      KindSet kinds) const {
-  auto matches = identIndex_.withIdent(entered, kinds);
+  auto matches = identIndex_.WithIdent(entered, kinds);
   if (!matches.empty()) return matches;
-  if (auto next = identIndex_.firstAfter(entered, kinds)) return {*next};
+  if (auto next = identIndex_.FirstAfter(entered, kinds)) return {*next};
   return {};
 }
 
-Position NavDatabase::positionOf(const IndexedFacility& facility) const {
+Position NavDatabase::PositionOf(const IndexedFacility& facility) const {
   switch (facility.kind) {
     case FacilityKind::Airport:
       return airports_[facility.index].position;
@@ -118,12 +118,12 @@ Position NavDatabase::positionOf(const IndexedFacility& facility) const {
   return {};
 }
 
-std::vector<StationHit> NavDatabase::stationsWithin(
+std::vector<StationHit> NavDatabase::StationsWithin(
     const Position& from, double rangeNm, std::optional<std::uint32_t> frequencyHz) const {
   return stationIndex_.within(from, rangeNm, frequencyHz);
 }
 
-std::optional<StationHit> NavDatabase::nearestOnFrequency(const Position& from,
+std::optional<StationHit> NavDatabase::NearestOnFrequency(const Position& from,
                                                           std::uint32_t frequencyHz,
                                                           double rangeNm) const {
   const auto hits = stationIndex_.within(from, rangeNm, frequencyHz);

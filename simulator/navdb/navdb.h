@@ -3,17 +3,17 @@
 // default), with lookups by ICAO key and ident and a search of radio stations by distance.
 //
 //   using namespace corvela::navdb;
-//   const NavDatabase db = NavDatabase::load(NavDatabase::defaultFolder());  // may throw
-//   if (const Airport* ksea = db.airportByKey("A      KSEA")) {
+//   const NavDatabase db = NavDatabase::load(NavDatabase::DefaultFolder());  // may throw
+//   if (const Airport* ksea = db.AirportByKey("A      KSEA")) {
 //     for (const Runway& runway : ksea->runways) { /* "16L-34R", runway.lengthMetres, ... */ }
 //   }
 //   // The GPS module's ICAO search: the facilities with this ident, in key order; when none,
 //   // the first one whose ident sorts after it; empty when nothing sorts after it.
-//   for (const IndexedFacility& match : db.icaoSearch("SEA", *KindSet::fromLetters("AVNW"))) {
+//   for (const IndexedFacility& match : db.icaoSearch("SEA", *KindSet::FromLetters("AVNW"))) {
 //     std::string_view key = match.icaoKey();  // "VK1    SEA  "
 //   }
 //   // The station a NAV radio on 116.80 MHz would receive within 130 NM.
-//   auto heard = db.nearestOnFrequency(aircraft, 116'800'000, 130.0);
+//   auto heard = db.NearestOnFrequency(aircraft, 116'800'000, 130.0);
 //   double variation = db.magneticVariationDeg(aircraft, decimalYear(clock::now()));
 //
 // Loading throws NavDataError naming the file and line of the first missing or malformed
@@ -38,7 +38,7 @@ class NavDatabase {
  public:
   static NavDatabase load(const std::filesystem::path& folder);
   // The embedded default, data/navdata/ of the source tree.
-  static std::filesystem::path defaultFolder();
+  static std::filesystem::path DefaultFolder();
 
   NavDatabase(NavDatabase&&) noexcept = default;
   NavDatabase& operator=(NavDatabase&&) noexcept = default;
@@ -51,24 +51,24 @@ class NavDatabase {
   const std::vector<Fix>& fixes() const { return fixes_; }
 
   // By 12-character ICAO key (trailing blanks may be left off); null or nullopt when unknown.
-  std::optional<IndexedFacility> findKey(std::string_view icaoKey) const;
-  const Airport* airportByKey(std::string_view icaoKey) const;
-  const Navaid* vorByKey(std::string_view icaoKey) const;
-  const Navaid* ndbByKey(std::string_view icaoKey) const;
-  const Fix* fixByKey(std::string_view icaoKey) const;
+  std::optional<IndexedFacility> FindKey(std::string_view icaoKey) const;
+  const Airport* AirportByKey(std::string_view icaoKey) const;
+  const Navaid* VorByKey(std::string_view icaoKey) const;
+  const Navaid* NdbByKey(std::string_view icaoKey) const;
+  const Fix* FixByKey(std::string_view icaoKey) const;
 
   // Every facility of `kinds` with exactly this ident, in ICAO key order.
-  std::vector<IndexedFacility> withIdent(std::string_view ident, KindSet kinds) const;
-  // withIdent, or else the first facility whose ident sorts after `entered` (byte order).
+  std::vector<IndexedFacility> WithIdent(std::string_view ident, KindSet kinds) const;
+  // WithIdent, or else the first facility whose ident sorts after `entered` (byte order).
   std::vector<IndexedFacility> icaoSearch(std::string_view entered, KindSet kinds) const;
 
-  Position positionOf(const IndexedFacility& facility) const;
+  Position PositionOf(const IndexedFacility& facility) const;
 
   // VORs, NDBs and localizers within `rangeNm`, nearest first; only on `frequencyHz` if given.
-  std::vector<StationHit> stationsWithin(
+  std::vector<StationHit> StationsWithin(
       const Position& from, double rangeNm,
       std::optional<std::uint32_t> frequencyHz = std::nullopt) const;
-  std::optional<StationHit> nearestOnFrequency(const Position& from, std::uint32_t frequencyHz,
+  std::optional<StationHit> NearestOnFrequency(const Position& from, std::uint32_t frequencyHz,
                                                double rangeNm) const;
 
   const MagneticModel& magneticModel() const { return magneticModel_; }
@@ -77,8 +77,8 @@ class NavDatabase {
 
  private:
   NavDatabase() = default;
-  void buildIdentIndex();
-  void buildStationIndex();
+  void BuildIdentIndex();
+  void BuildStationIndex();
 
   MagneticModel magneticModel_;
   std::vector<Airport> airports_;

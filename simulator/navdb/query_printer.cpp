@@ -18,7 +18,7 @@ constexpr double kHzPerKHz = 1e3;
 constexpr double kFeetPerMetre = 1.0 / kMetresPerFoot;
 
 // printf-style text of any length (the standard library of our compilers lacks <format>).
-[[gnu::format(printf, 1, 2)]] std::string formatted(const char* format, ...) {
+[[gnu::format(printf, 1, 2)]] std::string Formatted(const char* format, ...) {
   va_list args;
   va_start(args, format);
   va_list copy;
@@ -39,14 +39,14 @@ std::string upperCase(std::string_view text) {
 }
 
 std::string positionText(const Position& p) {
-  return formatted("%.6f %.6f", p.latitudeDeg, p.longitudeDeg);
+  return Formatted("%.6f %.6f", p.latitudeDeg, p.longitudeDeg);
 }
 
-std::string variationText(double variationDeg) {
-  return formatted("%.1f%c", std::abs(variationDeg), variationDeg < 0 ? 'W' : 'E');
+std::string VariationText(double variationDeg) {
+  return Formatted("%.1f%c", std::abs(variationDeg), variationDeg < 0 ? 'W' : 'E');
 }
 
-std::string_view kindName(FacilityKind kind) {
+std::string_view KindName(FacilityKind kind) {
   switch (kind) {
     case FacilityKind::Airport:
       return "airport";
@@ -60,84 +60,84 @@ std::string_view kindName(FacilityKind kind) {
   return "";
 }
 
-void printHeading(std::ostream& out, const IndexedFacility& f, std::string_view detail) {
-  out << formatted("%-5.*s  %-7.*s  \"%.*s\"  %.*s\n", static_cast<int>(f.ident().size()),
-                   f.ident().data(), static_cast<int>(kindName(f.kind).size()),
-                   kindName(f.kind).data(), static_cast<int>(f.icaoKey().size()),
+void PrintHeading(std::ostream& out, const IndexedFacility& f, std::string_view detail) {
+  out << Formatted("%-5.*s  %-7.*s  \"%.*s\"  %.*s\n", static_cast<int>(f.ident().size()),
+                   f.ident().data(), static_cast<int>(KindName(f.kind).size()),
+                   KindName(f.kind).data(), static_cast<int>(f.icaoKey().size()),
                    f.icaoKey().data(), static_cast<int>(detail.size()), detail.data());
 }
 
-void printRunwayEnd(std::ostream& out, const RunwayEnd& end, double variationDeg) {
-  out << formatted("    %-3s  heading %5.1f mag (%5.1f true)  threshold %s%s  elev %.0f m",
-                   end.designation.c_str(), normalizedDeg(end.trueHeadingDeg - variationDeg),
+void PrintRunwayEnd(std::ostream& out, const RunwayEnd& end, double variationDeg) {
+  out << Formatted("    %-3s  heading %5.1f mag (%5.1f true)  threshold %s%s  elev %.0f m",
+                   end.designation.c_str(), NormalizedDeg(end.trueHeadingDeg - variationDeg),
                    end.trueHeadingDeg, positionText(end.threshold).c_str(),
                    end.thresholdKnown ? "" : " (runway centre)", end.elevationMetres);
   if (end.localizer) {
     const Localizer& loc = *end.localizer;
-    out << formatted("  %s %s %.2f", loc.label.c_str(), loc.ident.c_str(),
+    out << Formatted("  %s %s %.2f", loc.label.c_str(), loc.ident.c_str(),
                      loc.frequencyHz / kHzPerMHz);
-    if (loc.courseMagneticDeg) out << formatted(" course %.0f", *loc.courseMagneticDeg);
+    if (loc.courseMagneticDeg) out << Formatted(" course %.0f", *loc.courseMagneticDeg);
   }
   out << '\n';
 }
 
-void printAirport(std::ostream& out, const NavDatabase& db, const IndexedFacility& f,
+void PrintAirport(std::ostream& out, const NavDatabase& db, const IndexedFacility& f,
                   double decimalYear) {
   const Airport& airport = db.airports()[f.index];
   const double variationDeg = db.magneticVariationDeg(airport.position, decimalYear);
-  printHeading(out, f, airport.name);
-  out << formatted("  position %s  elevation %.0f m (%.0f ft)  variation %s (%.1f)\n",
+  PrintHeading(out, f, airport.name);
+  out << Formatted("  position %s  elevation %.0f m (%.0f ft)  variation %s (%.1f)\n",
                    positionText(airport.position).c_str(), airport.elevationMetres,
-                   airport.elevationMetres * kFeetPerMetre, variationText(variationDeg).c_str(),
+                   airport.elevationMetres * kFeetPerMetre, VariationText(variationDeg).c_str(),
                    decimalYear);
   for (const Runway& runway : airport.runways) {
-    out << formatted("  runway %s  %.0f m (%.0f ft) x %.0f m  centre %s\n",
+    out << Formatted("  runway %s  %.0f m (%.0f ft) x %.0f m  centre %s\n",
                      runway.designation.c_str(), runway.lengthMetres,
                      runway.lengthMetres * kFeetPerMetre, runway.widthMetres,
                      positionText(runway.centre).c_str());
-    for (const RunwayEnd& end : runway.ends) printRunwayEnd(out, end, variationDeg);
+    for (const RunwayEnd& end : runway.ends) PrintRunwayEnd(out, end, variationDeg);
   }
   for (const CommFrequency& frequency : airport.frequencies) {
-    out << formatted("  %-5s %.3f  %s\n", frequency.type.c_str(), frequency.frequencyHz / kHzPerMHz,
+    out << Formatted("  %-5s %.3f  %s\n", frequency.type.c_str(), frequency.frequencyHz / kHzPerMHz,
                      frequency.name.c_str());
   }
 }
 
-void printNavaid(std::ostream& out, const Navaid& navaid, const IndexedFacility& f) {
+void PrintNavaid(std::ostream& out, const Navaid& navaid, const IndexedFacility& f) {
   const std::string frequency = navaid.kind == FacilityKind::Vor
-                                    ? formatted("%.2f MHz", navaid.frequencyHz / kHzPerMHz)
-                                    : formatted("%.1f kHz", navaid.frequencyHz / kHzPerKHz);
-  printHeading(out, f,
-               formatted("%s %s  %s", navaid.type.c_str(), navaid.name.c_str(), frequency.c_str()));
-  out << formatted("  position %s  elevation %.0f m\n", positionText(navaid.position).c_str(),
+                                    ? Formatted("%.2f MHz", navaid.frequencyHz / kHzPerMHz)
+                                    : Formatted("%.1f kHz", navaid.frequencyHz / kHzPerKHz);
+  PrintHeading(out, f,
+               Formatted("%s %s  %s", navaid.type.c_str(), navaid.name.c_str(), frequency.c_str()));
+  out << Formatted("  position %s  elevation %.0f m\n", positionText(navaid.position).c_str(),
                    navaid.elevationMetres);
 }
 
-void printFix(std::ostream& out, const Fix& fix, const IndexedFacility& f) {
-  printHeading(out, f, "");
-  out << formatted("  position %s\n", positionText(fix.position).c_str());
+void PrintFix(std::ostream& out, const Fix& fix, const IndexedFacility& f) {
+  PrintHeading(out, f, "");
+  out << Formatted("  position %s\n", positionText(fix.position).c_str());
 }
 
 }  // namespace
 
-std::size_t printQuery(std::ostream& out, const NavDatabase& db, std::string_view ident,
+std::size_t PrintQuery(std::ostream& out, const NavDatabase& db, std::string_view ident,
                        KindSet kinds, double decimalYear) {
   const std::string wanted = upperCase(ident);
-  const auto found = db.withIdent(wanted, kinds);
+  const auto found = db.WithIdent(wanted, kinds);
   if (found.empty()) out << "no facility with the ident " << wanted << '\n';
   for (const IndexedFacility& f : found) {
     switch (f.kind) {
       case FacilityKind::Airport:
-        printAirport(out, db, f, decimalYear);
+        PrintAirport(out, db, f, decimalYear);
         break;
       case FacilityKind::Vor:
-        printNavaid(out, db.vors()[f.index], f);
+        PrintNavaid(out, db.vors()[f.index], f);
         break;
       case FacilityKind::Ndb:
-        printNavaid(out, db.ndbs()[f.index], f);
+        PrintNavaid(out, db.ndbs()[f.index], f);
         break;
       case FacilityKind::Waypoint:
-        printFix(out, db.fixes()[f.index], f);
+        PrintFix(out, db.fixes()[f.index], f);
         break;
     }
   }

@@ -13,7 +13,7 @@ namespace corvela::navdb {
 
 // Magnetic values are for `decimalYear`. Returns how many facilities were printed; prints a
 // line saying so when there are none.
-std::size_t printQuery(std::ostream& out, const NavDatabase& db, std::string_view ident,
+std::size_t PrintQuery(std::ostream& out, const NavDatabase& db, std::string_view ident,
                        KindSet kinds, double decimalYear);
 
 }  // namespace corvela::navdb

@@ -6,7 +6,7 @@
 
 namespace corvela::navdb {
 
-std::string_view checkedIdent(const CsvRow& row, std::size_t column) {
+std::string_view CheckedIdent(const CsvRow& row, std::size_t column) {
   const std::string_view ident = row.text(column);
   if (ident.empty() || ident.size() > kMaxIdentLength ||
       ident.find(' ') != std::string_view::npos) {
@@ -15,7 +15,7 @@ std::string_view checkedIdent(const CsvRow& row, std::size_t column) {
   return ident;
 }
 
-std::string_view checkedRegion(const CsvRow& row, std::size_t column) {
+std::string_view CheckedRegion(const CsvRow& row, std::size_t column) {
   const std::string_view region = row.text(column);
   if (region.size() > kIcaoRegionLength) {
     row.fail("region \"" + std::string(region) + "\" is longer than two characters");
@@ -23,7 +23,7 @@ std::string_view checkedRegion(const CsvRow& row, std::size_t column) {
   return region;
 }
 
-Position checkedPosition(const CsvRow& row, std::size_t latitudeColumn,
+Position CheckedPosition(const CsvRow& row, std::size_t latitudeColumn,
                          std::size_t longitudeColumn) {
   const Position position{row.number(latitudeColumn), row.number(longitudeColumn)};
   if (position.latitudeDeg < -90.0 || position.latitudeDeg > 90.0 ||

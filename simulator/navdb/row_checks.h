@@ -9,10 +9,10 @@
 namespace corvela::navdb {
 
 // An ident that fits an ICAO key: 1-5 characters, no blanks.
-std::string_view checkedIdent(const CsvRow& row, std::size_t column);
+std::string_view CheckedIdent(const CsvRow& row, std::size_t column);
 // A region of 0-2 characters (empty when unknown).
-std::string_view checkedRegion(const CsvRow& row, std::size_t column);
-Position checkedPosition(const CsvRow& row, std::size_t latitudeColumn,
+std::string_view CheckedRegion(const CsvRow& row, std::size_t column);
+Position CheckedPosition(const CsvRow& row, std::size_t latitudeColumn,
                          std::size_t longitudeColumn);
 
 }  // namespace corvela::navdb

@@ -35,7 +35,7 @@ constexpr std::array<CompassPoint, 16> kCompassPoints = {{
     {"NNW", 337.5},
 }};
 
-std::string_view pieceOf(std::string_view runway, std::size_t index) {
+std::string_view PieceOf(std::string_view runway, std::size_t index) {
   const std::size_t dash = runway.find('-');
   if (index == 0) return runway.substr(0, dash);
   return dash == std::string_view::npos ? std::string_view() : runway.substr(dash + 1);
@@ -48,7 +48,7 @@ class LazyVariation {
       : airport_(airport), model_(model) {}
   double deg() {
     if (!evaluated_) {
-      valueDeg_ = model_.declinationDeg(airport_.position, 0.0, model_.epochYear());
+      valueDeg_ = model_.declinationDeg(airport_.position, 0.0, model_.EpochYear());
       evaluated_ = true;
     }
     return valueDeg_;
@@ -61,11 +61,11 @@ class LazyVariation {
   double valueDeg_ = 0.0;
 };
 
-void completeRunway(Runway& runway, const Airport& airport,
+void CompleteRunway(Runway& runway, const Airport& airport,
                     const std::optional<double>* givenHeadingsDeg, LazyVariation& variation) {
   auto& ends = runway.ends;
   if (ends.size() == 2 && ends[0].thresholdKnown && ends[1].thresholdKnown) {
-    runway.centre = midpoint(ends[0].threshold, ends[1].threshold);
+    runway.centre = Midpoint(ends[0].threshold, ends[1].threshold);
   } else if (ends[0].thresholdKnown) {
     runway.centre = ends[0].threshold;
   } else if (ends.size() == 2 && ends[1].thresholdKnown) {
@@ -84,11 +84,11 @@ void completeRunway(Runway& runway, const Airport& airport,
       heading = *givenHeadingsDeg[other] + kHalfTurnDeg;
     }
     if (!heading) {
-      if (const auto magnetic = designatedMagneticHeadingDeg(ends[i].designation)) {
+      if (const auto magnetic = DesignatedMagneticHeadingDeg(ends[i].designation)) {
         heading = *magnetic + variation.deg();
       }
     }
-    ends[i].trueHeadingDeg = normalizedDeg(heading.value_or(0.0));
+    ends[i].trueHeadingDeg = NormalizedDeg(heading.value_or(0.0));
   }
 
   for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -100,15 +100,15 @@ void completeRunway(Runway& runway, const Airport& airport,
 
 }  // namespace
 
-std::size_t endCountOf(std::string_view runway) {
+std::size_t EndCountOf(std::string_view runway) {
   return runway.find('-') == std::string_view::npos ? 1 : 2;
 }
 
-bool isEndOfRunway(std::string_view end, std::string_view runway, std::size_t endIndex) {
-  return endIndex < 2 && !end.empty() && pieceOf(runway, endIndex) == end;
+bool IsEndOfRunway(std::string_view end, std::string_view runway, std::size_t endIndex) {
+  return endIndex < 2 && !end.empty() && PieceOf(runway, endIndex) == end;
 }
 
-std::optional<double> designatedMagneticHeadingDeg(std::string_view designation) {
+std::optional<double> DesignatedMagneticHeadingDeg(std::string_view designation) {
   int number = 0;
   const auto [rest, error] =
       std::from_chars(designation.data(), designation.data() + designation.size(), number);
@@ -121,13 +121,13 @@ std::optional<double> designatedMagneticHeadingDeg(std::string_view designation)
   return std::nullopt;
 }
 
-void completeRunwayGeometry(Airport& airport,
+void CompleteRunwayGeometry(Airport& airport,
                             const std::vector<std::optional<double>>& trueHeadingsDeg,
                             const MagneticModel& model) {
   std::size_t endIndex = 0;
   LazyVariation variation(airport, model);
   for (auto& runway : airport.runways) {
-    completeRunway(runway, airport, trueHeadingsDeg.data() + endIndex, variation);
+    CompleteRunway(runway, airport, trueHeadingsDeg.data() + endIndex, variation);
     endIndex += runway.ends.size();
   }
 }

@@ -12,20 +12,20 @@
 namespace corvela::navdb {
 
 // True when `end` is the end number `endIndex` (0 or 1) of `runway` ("16L-34R").
-bool isEndOfRunway(std::string_view end, std::string_view runway, std::size_t endIndex);
+bool IsEndOfRunway(std::string_view end, std::string_view runway, std::size_t endIndex);
 
 // How many ends the runway's name lists: 2 for "16L-34R", 1 for "36".
-std::size_t endCountOf(std::string_view runway);
+std::size_t EndCountOf(std::string_view runway);
 
 // The magnetic heading a designation stands for: "16L" → 160, "N" → 360, "NE" → 45;
 // nullopt when it names none.
-std::optional<double> designatedMagneticHeadingDeg(std::string_view designation);
+std::optional<double> DesignatedMagneticHeadingDeg(std::string_view designation);
 
 // `trueHeadingsDeg` holds, per runway end of the airport in order, the heading the file gives.
 // Fills in centres, unknown thresholds (the runway centre), headings (the given one, else the
 // opposite end's + 180, else the designation corrected by the magnetic variation at the
 // model's epoch) and localizer antenna positions (the far end's threshold).
-void completeRunwayGeometry(Airport& airport,
+void CompleteRunwayGeometry(Airport& airport,
                             const std::vector<std::optional<double>>& trueHeadingsDeg,
                             const MagneticModel& model);
 

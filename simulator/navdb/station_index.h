@@ -23,8 +23,8 @@ class StationIndex {
  private:
   static constexpr int kLatitudeCells = 180;
   static constexpr int kLongitudeCells = 360;
-  static int cellOf(const Position& position);
-  void collectCell(int latCell, int lonCell, const Position& from, double rangeNm,
+  static int CellOf(const Position& position);
+  void CollectCell(int latCell, int lonCell, const Position& from, double rangeNm,
                    std::optional<std::uint32_t> frequencyHz, std::vector<StationHit>& hits) const;
 
   std::vector<Station> stations_;

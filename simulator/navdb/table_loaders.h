@@ -19,11 +19,11 @@ inline constexpr const char* kMagneticModelFile = "WMM.COF";
 
 // Airports with their runways (headings filled in from the designation and the magnetic model
 // where the source has none) and communication frequencies; sorted by ident.
-std::vector<Airport> loadAirports(const std::filesystem::path& folder, const MagneticModel& model);
+std::vector<Airport> LoadAirports(const std::filesystem::path& folder, const MagneticModel& model);
 
 // VORs and NDBs in one list, as the file holds them.
-std::vector<Navaid> loadNavaids(const std::filesystem::path& folder);
+std::vector<Navaid> LoadNavaids(const std::filesystem::path& folder);
 
-std::vector<Fix> loadFixes(const std::filesystem::path& folder);
+std::vector<Fix> LoadFixes(const std::filesystem::path& folder);
 
 }  // namespace corvela::navdb

@@ -40,7 +40,7 @@ struct Projection {
   SDL_FPoint At(const navdb::Position& position) const {
     const double distance = navdb::distanceNm(centre, position);
     const double bearing =
-        (navdb::initialBearingDeg(centre, position) - rotationDeg) * navdb::kRadiansPerDegree;
+        (navdb::InitialBearingDeg(centre, position) - rotationDeg) * navdb::kRadiansPerDegree;
     return {static_cast<float>(originX + distance * std::sin(bearing) * pixelsPerNm),
             static_cast<float>(originY - distance * std::cos(bearing) * pixelsPerNm)};
   }
@@ -71,7 +71,7 @@ void Circle(SDL_Renderer* renderer, double x, double y, double radius) {
 void GreatCircle(SDL_Renderer* renderer, const Projection& projection, const navdb::Position& from,
                  const navdb::Position& to, double rangeNm) {
   const double lengthNm = navdb::distanceNm(from, to);
-  const double course = navdb::initialBearingDeg(from, to);
+  const double course = navdb::InitialBearingDeg(from, to);
   const int pieces = std::clamp(static_cast<int>(std::ceil(lengthNm / rangeNm * kPiecesPerRange)),
                                 1, kMostPiecesPerLeg);
   SDL_FPoint previous = projection.At(from);
@@ -205,7 +205,7 @@ void MapPainter::PaintInto(const MapView& view, SDL_Surface* target, const SDL_R
   if (headingUp) {
     char heading[24];
     std::snprintf(heading, sizeof heading, "TRK %03.0f\u00B0T",
-                  navdb::normalizedDeg(view.headingDeg));
+                  navdb::NormalizedDeg(view.headingDeg));
     Label(target, box.x + box.w / 2, box.y + 4, heading, kModeText, kLabelSize + 2, true);
   }
   if (plan && view.centreWaypoint >= 0 &&

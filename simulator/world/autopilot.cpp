@@ -46,7 +46,7 @@ void MoveAlong(Aircraft& aircraft, double seconds) {
 }
 
 double FinalCourseDeg(const navdb::Position& start, const navdb::Position& end) {
-  return navdb::normalizedDeg(navdb::initialBearingDeg(end, start) + 180.0);
+  return navdb::NormalizedDeg(navdb::InitialBearingDeg(end, start) + 180.0);
 }
 
 double Approach(double value, double target, double mostChange) {
@@ -145,7 +145,7 @@ void Autopilot::LineUp(Aircraft& aircraft, const FlightPlan& plan, RunwaySource&
     aircraft.altitudeFeet = waypoints[0].altitudeMetres * kFeetPerMetre;
     if (waypoints.size() > 1) {
       aircraft.trueHeadingDeg =
-          navdb::initialBearingDeg(waypoints[0].position, waypoints[1].position);
+          navdb::InitialBearingDeg(waypoints[0].position, waypoints[1].position);
     }
   }
   aircraft.onGround = true;
@@ -193,9 +193,9 @@ Autopilot::Leg Autopilot::CurrentLeg(const Aircraft& aircraft, const FlightPlan&
   leg.end = waypoints[active].position;
   leg.last = active == last;
   if (active + 1 == last && runway) {
-    leg.nextCourseDeg = navdb::initialBearingDeg(leg.end, FinalApproachFix(*runway));
+    leg.nextCourseDeg = navdb::InitialBearingDeg(leg.end, FinalApproachFix(*runway));
   } else if (active < last) {
-    leg.nextCourseDeg = navdb::initialBearingDeg(leg.end, waypoints[active + 1].position);
+    leg.nextCourseDeg = navdb::InitialBearingDeg(leg.end, waypoints[active + 1].position);
   }
   return leg;
 }
@@ -269,7 +269,7 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
       std::clamp(offset.crossTrackNm * kInterceptDegPerNm, -kMostInterceptDeg, kMostInterceptDeg);
   const double desiredDeg = offset.courseHereDeg - intercept;
   const double mostTurn = TurnRateDegPerS(aircraft.groundSpeedKt) * seconds;
-  aircraft.trueHeadingDeg = navdb::normalizedDeg(
+  aircraft.trueHeadingDeg = navdb::NormalizedDeg(
       aircraft.trueHeadingDeg +
       std::clamp(TurnDeg(aircraft.trueHeadingDeg, desiredDeg), -mostTurn, mostTurn));
 

@@ -16,10 +16,10 @@ double MetresBetween(const navdb::Position& from, const navdb::Position& to) {
 
 double MagneticCourseDeg(const navdb::NavDatabase* database, const navdb::Position& from,
                          const navdb::Position& to, double decimalYear) {
-  const double trueCourse = navdb::initialBearingDeg(from, to);
+  const double trueCourse = navdb::InitialBearingDeg(from, to);
   const double variation =
       database != nullptr ? database->magneticVariationDeg(from, decimalYear) : 0.0;
-  return navdb::normalizedDeg(trueCourse - variation);
+  return navdb::NormalizedDeg(trueCourse - variation);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace corvela::sim {
 std::shared_ptr<const navdb::NavDatabase> EmbeddedNavData() {
   static const std::shared_ptr<const navdb::NavDatabase> database =
       std::make_shared<const navdb::NavDatabase>(
-          navdb::NavDatabase::load(navdb::NavDatabase::defaultFolder()));
+          navdb::NavDatabase::load(navdb::NavDatabase::DefaultFolder()));
   return database;
 }
 

@@ -35,15 +35,15 @@ std::optional<navdb::FacilityKind> KindOf(PlnWaypointType type) {
 std::string KeyOf(navdb::FacilityKind kind, const PlnWaypoint& waypoint) {
   const std::string_view region =
       kind == navdb::FacilityKind::Airport ? std::string_view() : waypoint.region;
-  return navdb::makeIcaoKey(kind, region, waypoint.ident);
+  return navdb::MakeIcaoKey(kind, region, waypoint.ident);
 }
 
 std::optional<navdb::IndexedFacility> SamePlace(const navdb::NavDatabase& database,
                                                 navdb::FacilityKind kind,
                                                 const PlnWaypoint& waypoint) {
   for (const navdb::IndexedFacility& facility :
-       database.withIdent(waypoint.ident, navdb::KindSet().with(kind))) {
-    if (navdb::distanceNm(database.positionOf(facility), waypoint.world.position) < kSamePlaceNm) {
+       database.WithIdent(waypoint.ident, navdb::KindSet().with(kind))) {
+    if (navdb::distanceNm(database.PositionOf(facility), waypoint.world.position) < kSamePlaceNm) {
       return facility;
     }
   }
@@ -53,7 +53,7 @@ std::optional<navdb::IndexedFacility> SamePlace(const navdb::NavDatabase& databa
 std::optional<PlanWaypoint> FromDatabase(const navdb::NavDatabase* database,
                                          navdb::FacilityKind kind, const PlnWaypoint& waypoint) {
   if (database == nullptr) return std::nullopt;
-  std::optional<navdb::IndexedFacility> found = database->findKey(KeyOf(kind, waypoint));
+  std::optional<navdb::IndexedFacility> found = database->FindKey(KeyOf(kind, waypoint));
   if (!found) found = SamePlace(*database, kind, waypoint);
   if (!found) return std::nullopt;
   return WaypointOfFacility(*database, *found);
@@ -64,7 +64,7 @@ PlanWaypoint FromFile(const PlnWaypoint& waypoint) {
                                    waypoint.world.altitudeFeet * navdb::kMetresPerFoot);
   if (waypoint.type != PlnWaypointType::kUser) {
     // Keeps the file's region, so a plan written again says what the file said.
-    made.icaoKey = navdb::makeIcaoKey(navdb::FacilityKind::Waypoint, waypoint.region, "");
+    made.icaoKey = navdb::MakeIcaoKey(navdb::FacilityKind::Waypoint, waypoint.region, "");
     made.icaoKey.replace(navdb::kIcaoIdentOffset, std::string::npos, waypoint.ident);
     if (made.icaoKey.size() < navdb::kIcaoKeyLength)
       made.icaoKey.resize(navdb::kIcaoKeyLength, ' ');

@@ -48,7 +48,7 @@ PlanWaypoint WaypointOfFacility(const navdb::NavDatabase& database,
   PlanWaypoint waypoint;
   waypoint.icaoKey = std::string(facility.icaoKey());
   waypoint.ident = std::string(facility.ident());
-  waypoint.position = database.positionOf(facility);
+  waypoint.position = database.PositionOf(facility);
   waypoint.altitudeMetres = ElevationMetres(database, facility);
   waypoint.type = TypeOfKind(facility.kind);
   return waypoint;
@@ -57,7 +57,7 @@ PlanWaypoint WaypointOfFacility(const navdb::NavDatabase& database,
 std::optional<PlanWaypoint> WaypointOfKey(const navdb::NavDatabase* database,
                                           std::string_view icaoKey) {
   if (database == nullptr) return std::nullopt;
-  const std::optional<navdb::IndexedFacility> found = database->findKey(icaoKey);
+  const std::optional<navdb::IndexedFacility> found = database->FindKey(icaoKey);
   if (!found) return std::nullopt;
   return WaypointOfFacility(*database, *found);
 }

@@ -34,9 +34,9 @@ std::optional<RunwayTarget> ResolveRunway(const navdb::NavDatabase* database,
   RunwayTarget target;
   target.designation = DecodeDesignation(published.designationCode);
   target.threshold = {published.latitude, published.longitude};
-  target.trueHeadingDeg = navdb::normalizedDeg(published.orientationDeg + magneticVariationDeg);
+  target.trueHeadingDeg = navdb::NormalizedDeg(published.orientationDeg + magneticVariationDeg);
   const navdb::Airport* airport =
-      database != nullptr ? database->airportByKey(airportKey) : nullptr;
+      database != nullptr ? database->AirportByKey(airportKey) : nullptr;
   if (airport == nullptr) return target;
   target.elevationFeet = airport->elevationMetres * kFeetPerMetre;
   for (const navdb::Runway& runway : airport->runways) {

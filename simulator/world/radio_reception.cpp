@@ -41,7 +41,7 @@ std::string HeardStationIdent(const navdb::NavDatabase* database, const navdb::P
   if (database == nullptr || frequencyHz == 0) return {};
   // Nearest first, so the first station this receiver takes in is the one it hears.
   for (const navdb::StationHit& hit :
-       database->stationsWithin(aircraft, WidestRangeNm(receiver), frequencyHz)) {
+       database->StationsWithin(aircraft, WidestRangeNm(receiver), frequencyHz)) {
     if (IsReceived(receiver, hit)) return hit.station->ident;
   }
   return {};

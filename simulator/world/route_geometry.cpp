@@ -19,14 +19,14 @@ navdb::Position PointAlong(const navdb::Position& from, double courseDeg, double
   const double lat2 = std::asin(sinLat2);
   const double lon2 = lon1 + std::atan2(std::sin(course) * std::sin(angular) * std::cos(lat1),
                                         std::cos(angular) - std::sin(lat1) * sinLat2);
-  return {lat2 * kDegreesPerRadian, navdb::normalizedDeg(lon2 * kDegreesPerRadian + 180.0) - 180.0};
+  return {lat2 * kDegreesPerRadian, navdb::NormalizedDeg(lon2 * kDegreesPerRadian + 180.0) - 180.0};
 }
 
 LegOffset OffsetFromLeg(const navdb::Position& legStart, const navdb::Position& legEnd,
                         const navdb::Position& position) {
   const double startToHere = navdb::distanceNm(legStart, position) / kEarthRadiusNm;
-  const double legCourse = navdb::initialBearingDeg(legStart, legEnd) * kRadiansPerDegree;
-  const double courseToHere = navdb::initialBearingDeg(legStart, position) * kRadiansPerDegree;
+  const double legCourse = navdb::InitialBearingDeg(legStart, legEnd) * kRadiansPerDegree;
+  const double courseToHere = navdb::InitialBearingDeg(legStart, position) * kRadiansPerDegree;
   const double crossTrack = std::asin(std::sin(startToHere) * std::sin(courseToHere - legCourse));
   double alongTrack =
       std::acos(std::clamp(std::cos(startToHere) / std::cos(crossTrack), -1.0, 1.0));
@@ -39,13 +39,13 @@ LegOffset OffsetFromLeg(const navdb::Position& legStart, const navdb::Position& 
   // Past the end the leg goes on as the great circle does, on its final course.
   const bool beyondEnd = offset.alongTrackNm >= navdb::distanceNm(legStart, legEnd) - 1e-6;
   offset.courseHereDeg =
-      beyondEnd ? navdb::normalizedDeg(navdb::initialBearingDeg(legEnd, legStart) + 180.0)
-                : navdb::initialBearingDeg(abeam, legEnd);
+      beyondEnd ? navdb::NormalizedDeg(navdb::InitialBearingDeg(legEnd, legStart) + 180.0)
+                : navdb::InitialBearingDeg(abeam, legEnd);
   return offset;
 }
 
 double TurnDeg(double fromDeg, double toDeg) {
-  double turn = navdb::normalizedDeg(toDeg - fromDeg);
+  double turn = navdb::NormalizedDeg(toDeg - fromDeg);
   return turn > 180.0 ? turn - 360.0 : turn;
 }
 

@@ -115,10 +115,10 @@ TEST(Flight, KseaToKpdxFromRunwayToRunway) {
         speedKt = sample.aircraft["gs_kt"];
       }
     }
-    const double inbound = navdb::normalizedDeg(
-        navdb::initialBearingDeg(waypoints[i].position, waypoints[i - 1].position) + 180);
+    const double inbound = navdb::NormalizedDeg(
+        navdb::InitialBearingDeg(waypoints[i].position, waypoints[i - 1].position) + 180);
     const double outbound =
-        navdb::initialBearingDeg(waypoints[i].position, waypoints[i + 1].position);
+        navdb::InitialBearingDeg(waypoints[i].position, waypoints[i + 1].position);
     const double halfTurn = std::fabs(TurnDeg(inbound, outbound)) / 2 * navdb::kRadiansPerDegree;
     const double arcFromWaypointNm = TurnRadiusNm(speedKt) * (1 / std::cos(halfTurn) - 1);
     EXPECT_LE(closestNm, arcFromWaypointNm + 1.0) << waypoints[i].ident;
@@ -151,7 +151,7 @@ TEST(Flight, KseaToKpdxFromRunwayToRunway) {
                    start["total_lb"].get<double>() - start["fuel_lb"].get<double>());
 
   // Stopped on runway 10R of KPDX, between its thresholds and on its centre line.
-  const navdb::Airport* kpdx = flight.session_.host().navDatabase()->airportByKey("A      KPDX");
+  const navdb::Airport* kpdx = flight.session_.host().navDatabase()->AirportByKey("A      KPDX");
   ASSERT_NE(kpdx, nullptr);
   const navdb::Runway* runway = nullptr;
   for (const navdb::Runway& candidate : kpdx->runways) {
@@ -206,7 +206,7 @@ TEST(Flight, DirectToMidFlightTurnsAtOnce) {
   ASSERT_EQ(flight.session_.flightPlan().activeIndex(), 1u);
   ASSERT_EQ(flight.Run("seconds 1\n"), ScriptRunner::kOk);
   const nlohmann::json turning = flight.Aircraft();
-  const double bearing = navdb::initialBearingDeg(PositionOf(turning), btg);
+  const double bearing = navdb::InitialBearingDeg(PositionOf(turning), btg);
   // Within a second the heading has moved toward the new target ...
   EXPECT_LT(std::fabs(TurnDeg(turning["heading"], bearing)),
             std::fabs(TurnDeg(headingBefore, bearing)) - 1.0);
@@ -214,7 +214,7 @@ TEST(Flight, DirectToMidFlightTurnsAtOnce) {
   ASSERT_EQ(flight.Run("seconds 60\n"), ScriptRunner::kOk);
   const nlohmann::json settled = flight.Aircraft();
   EXPECT_LT(
-      std::fabs(TurnDeg(settled["heading"], navdb::initialBearingDeg(PositionOf(settled), btg))),
+      std::fabs(TurnDeg(settled["heading"], navdb::InitialBearingDeg(PositionOf(settled), btg))),
       2.0);
   EXPECT_EQ(settled["active_ident"], "BTG");
 }

@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteText(file, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
   try {
     MagneticModel model = MagneticModel::load(folder / kMagneticModelFile);
-    loadAirports(folder, model);
-    loadNavaids(folder);
-    loadFixes(folder);
+    LoadAirports(folder, model);
+    LoadNavaids(folder);
+    LoadFixes(folder);
   } catch (const NavDataError&) {
   }
   WriteText(file, Original(table));

@@ -53,7 +53,7 @@ std::filesystem::path freshFolder() {
 }  // namespace
 
 FixtureDatabase::FixtureDatabase() : folder_(freshFolder()), files_(kDefaultFiles) {
-  std::ifstream model(NavDatabase::defaultFolder() / "WMM.COF", std::ios::binary);
+  std::ifstream model(NavDatabase::DefaultFolder() / "WMM.COF", std::ios::binary);
   files_["WMM.COF"] = std::string(std::istreambuf_iterator<char>(model), {});
 }
 

@@ -24,17 +24,17 @@ TEST(Geodesy, TrueHeadingFromOneThresholdToTheOther) {
       {{47.463795, -122.307750}, {47.431172, -122.308038}, 180.34},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(initialBearingDeg(c.from, c.to), c.expectedDeg, 0.01);
+    EXPECT_NEAR(InitialBearingDeg(c.from, c.to), c.expectedDeg, 0.01);
   }
 }
 
 TEST(Geodesy, DistanceAndMidpoint) {
   EXPECT_NEAR(distanceNm({0.0, 0.0}, {1.0, 0.0}), 60.04, 0.01);
   EXPECT_DOUBLE_EQ(distanceNm({47.0, -122.0}, {47.0, -122.0}), 0.0);
-  const Position mid = midpoint({0.0, 179.0}, {0.0, -179.0});
+  const Position mid = Midpoint({0.0, 179.0}, {0.0, -179.0});
   EXPECT_NEAR(std::abs(mid.longitudeDeg), 180.0, 1e-9);
-  EXPECT_NEAR(normalizedDeg(-90.0), 270.0, 1e-12);
-  EXPECT_NEAR(normalizedDeg(720.0), 0.0, 1e-12);
+  EXPECT_NEAR(NormalizedDeg(-90.0), 270.0, 1e-12);
+  EXPECT_NEAR(NormalizedDeg(720.0), 0.0, 1e-12);
 }
 
 TEST(RunwayDesignation, MagneticHeadingItStandsFor) {
@@ -44,17 +44,17 @@ TEST(RunwayDesignation, MagneticHeadingItStandsFor) {
       {"37", std::nullopt}, {"H1", std::nullopt},
   };
   for (const auto& [designation, expected] : cases) {
-    EXPECT_EQ(designatedMagneticHeadingDeg(designation), expected) << designation;
+    EXPECT_EQ(DesignatedMagneticHeadingDeg(designation), expected) << designation;
   }
 }
 
 TEST(RunwayDesignation, EndsOfARunwayName) {
-  EXPECT_TRUE(isEndOfRunway("16L", "16L-34R", 0));
-  EXPECT_TRUE(isEndOfRunway("34R", "16L-34R", 1));
-  EXPECT_FALSE(isEndOfRunway("34R", "16L-34R", 0));
-  EXPECT_FALSE(isEndOfRunway("36", "36", 1));
-  EXPECT_EQ(endCountOf("16L-34R"), 2u);
-  EXPECT_EQ(endCountOf("36"), 1u);
+  EXPECT_TRUE(IsEndOfRunway("16L", "16L-34R", 0));
+  EXPECT_TRUE(IsEndOfRunway("34R", "16L-34R", 1));
+  EXPECT_FALSE(IsEndOfRunway("34R", "16L-34R", 0));
+  EXPECT_FALSE(IsEndOfRunway("36", "36", 1));
+  EXPECT_EQ(EndCountOf("16L-34R"), 2u);
+  EXPECT_EQ(EndCountOf("36"), 1u);
 }
 
 }  // namespace

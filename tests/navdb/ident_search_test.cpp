@@ -17,33 +17,33 @@ std::vector<std::string> keysOf(const std::vector<IndexedFacility>& found) {
 }
 
 TEST(IcaoKey, PlacesKindRegionAndIdent) {
-  EXPECT_EQ(makeIcaoKey(FacilityKind::Airport, "", "KSEA"), "A      KSEA ");
-  EXPECT_EQ(makeIcaoKey(FacilityKind::Vor, "K1", "SEA"), "VK1    SEA  ");
-  EXPECT_EQ(makeIcaoKey(FacilityKind::Waypoint, "K1", "ABCDE"), "WK1    ABCDE");
-  EXPECT_EQ(makeIcaoKey(FacilityKind::Ndb, "K", "AB"), "NK     AB   ");
+  EXPECT_EQ(MakeIcaoKey(FacilityKind::Airport, "", "KSEA"), "A      KSEA ");
+  EXPECT_EQ(MakeIcaoKey(FacilityKind::Vor, "K1", "SEA"), "VK1    SEA  ");
+  EXPECT_EQ(MakeIcaoKey(FacilityKind::Waypoint, "K1", "ABCDE"), "WK1    ABCDE");
+  EXPECT_EQ(MakeIcaoKey(FacilityKind::Ndb, "K", "AB"), "NK     AB   ");
 }
 
 TEST(IcaoKey, SplitsKeysAndRefusesOtherText) {
-  const auto parts = splitIcaoKey("VK1    SEA  ");
+  const auto parts = SplitIcaoKey("VK1    SEA  ");
   ASSERT_TRUE(parts);
   EXPECT_EQ(parts->kind, FacilityKind::Vor);
   EXPECT_EQ(parts->region, "K1");
   EXPECT_EQ(parts->ident, "SEA");
-  EXPECT_TRUE(splitIcaoKey("A      KSEA"));  // trailing blanks left off
+  EXPECT_TRUE(SplitIcaoKey("A      KSEA"));  // trailing blanks left off
   for (const char* notAKey :
        {"", "KSEA", "XK1    SEA  ", "VK1  X SEA  ", "VK1    S A  ", "A      ", "VK1    SEA   X"}) {
-    EXPECT_FALSE(splitIcaoKey(notAKey)) << '"' << notAKey << '"';
+    EXPECT_FALSE(SplitIcaoKey(notAKey)) << '"' << notAKey << '"';
   }
 }
 
 TEST(KindSet, ReadsTheSearchLetters) {
-  const auto kinds = KindSet::fromLetters("VW");
+  const auto kinds = KindSet::FromLetters("VW");
   ASSERT_TRUE(kinds);
   EXPECT_TRUE(kinds->contains(FacilityKind::Vor));
   EXPECT_TRUE(kinds->contains(FacilityKind::Waypoint));
   EXPECT_FALSE(kinds->contains(FacilityKind::Airport));
-  EXPECT_FALSE(KindSet::fromLetters("AX"));
-  EXPECT_TRUE(KindSet::fromLetters("")->empty());
+  EXPECT_FALSE(KindSet::FromLetters("AX"));
+  EXPECT_TRUE(KindSet::FromLetters("")->empty());
 }
 
 class IdentSearch : public ::testing::Test {
@@ -54,23 +54,23 @@ class IdentSearch : public ::testing::Test {
 
 TEST_F(IdentSearch, FindsEveryKindWithTheIdentInKeyOrder) {
   EXPECT_EQ(
-      keysOf(db_.withIdent("ABC", KindSet::all())),
+      keysOf(db_.WithIdent("ABC", KindSet::all())),
       (std::vector<std::string>{"NK1    ABC  ", "VK1    ABC  ", "VK2    ABC  ", "WK1    ABC  "}));
-  EXPECT_EQ(keysOf(db_.withIdent("ABC", *KindSet::fromLetters("V"))),
+  EXPECT_EQ(keysOf(db_.WithIdent("ABC", *KindSet::FromLetters("V"))),
             (std::vector<std::string>{"VK1    ABC  ", "VK2    ABC  "}));
-  EXPECT_TRUE(db_.withIdent("ABC", *KindSet::fromLetters("A")).empty());
+  EXPECT_TRUE(db_.WithIdent("ABC", *KindSet::FromLetters("A")).empty());
 }
 
 TEST_F(IdentSearch, FindsByKeyOnlyTheExactKey) {
-  const auto found = db_.findKey("VK2    ABC  ");
+  const auto found = db_.FindKey("VK2    ABC  ");
   ASSERT_TRUE(found);
   EXPECT_EQ(db_.vors()[found->index].name, "ABC SOUTH");
-  EXPECT_EQ(db_.positionOf(*found).latitudeDeg, 46.0);
-  EXPECT_FALSE(db_.findKey("VK3    ABC  "));             // wrong region
-  EXPECT_FALSE(db_.findKey("A    K1KAAA "));             // region on an airport
-  EXPECT_FALSE(db_.findKey("W      ABC  "));             // fix without its region
-  EXPECT_EQ(db_.airportByKey("VK1    SEA  "), nullptr);  // a VOR key is not an airport
-  EXPECT_NE(db_.vorByKey("VK1    SEA"), nullptr);
+  EXPECT_EQ(db_.PositionOf(*found).latitudeDeg, 46.0);
+  EXPECT_FALSE(db_.FindKey("VK3    ABC  "));             // wrong region
+  EXPECT_FALSE(db_.FindKey("A    K1KAAA "));             // region on an airport
+  EXPECT_FALSE(db_.FindKey("W      ABC  "));             // fix without its region
+  EXPECT_EQ(db_.AirportByKey("VK1    SEA  "), nullptr);  // a VOR key is not an airport
+  EXPECT_NE(db_.VorByKey("VK1    SEA"), nullptr);
 }
 
 struct SearchCase {
@@ -83,7 +83,7 @@ class IcaoSearchCases : public IdentSearch, public ::testing::WithParamInterface
 
 TEST_P(IcaoSearchCases, EqualIdentsElseTheFirstThatSortsAfter) {
   const SearchCase& c = GetParam();
-  EXPECT_EQ(keysOf(db_.icaoSearch(c.entered, *KindSet::fromLetters(c.kinds))), c.expectedKeys);
+  EXPECT_EQ(keysOf(db_.icaoSearch(c.entered, *KindSet::FromLetters(c.kinds))), c.expectedKeys);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,7 @@ TEST(NavDatabaseLoading, ReadsAirportsWithRunwaysFrequenciesAndLocalizer) {
   FixtureDatabase fixture;
   const NavDatabase db = NavDatabase::load(fixture.write());
   ASSERT_EQ(db.airports().size(), 2u);
-  const Airport* alpha = db.airportByKey("A      KAAA");
+  const Airport* alpha = db.AirportByKey("A      KAAA");
   ASSERT_NE(alpha, nullptr);
   EXPECT_EQ(alpha->name, "Alpha Field");
   EXPECT_DOUBLE_EQ(alpha->elevationMetres, 100.0);
@@ -45,7 +45,7 @@ TEST(NavDatabaseLoading, ReadsAirportsWithRunwaysFrequenciesAndLocalizer) {
 TEST(NavDatabaseLoading, FillsWhatTheRunwayTableLeavesOpen) {
   FixtureDatabase fixture;
   const NavDatabase db = NavDatabase::load(fixture.write());
-  const Airport& alpha = *db.airportByKey("A      KAAA");
+  const Airport& alpha = *db.AirportByKey("A      KAAA");
   const Runway& single = alpha.runways[1];
   EXPECT_EQ(single.designation, "09");
   ASSERT_EQ(single.ends.size(), 1u);
@@ -55,11 +55,11 @@ TEST(NavDatabaseLoading, FillsWhatTheRunwayTableLeavesOpen) {
   EXPECT_DOUBLE_EQ(single.widthMetres, 0.0);
   // 090 magnetic with the variation near Seattle (about 15 degrees east) is about 105 true.
   const double variation =
-      db.magneticModel().declinationDeg(alpha.position, 0.0, db.magneticModel().epochYear());
+      db.magneticModel().declinationDeg(alpha.position, 0.0, db.magneticModel().EpochYear());
   EXPECT_NEAR(single.ends[0].trueHeadingDeg, 90.0 + variation, 1e-9);
   EXPECT_GT(variation, 10.0);
 
-  const Runway& bravo = db.airportByKey("A      KBBB")->runways[0];
+  const Runway& bravo = db.AirportByKey("A      KBBB")->runways[0];
   EXPECT_NEAR(bravo.ends[1].trueHeadingDeg, std::fmod(bravo.ends[0].trueHeadingDeg + 180.0, 360.0),
               1e-9);
 }
@@ -70,16 +70,16 @@ TEST(NavDatabaseLoading, ReadsNavaidsAndFixes) {
   EXPECT_EQ(db.vors().size(), 4u);
   EXPECT_EQ(db.ndbs().size(), 1u);
   EXPECT_EQ(db.fixes().size(), 3u);
-  const Navaid* sea = db.vorByKey("VK1    SEA  ");
+  const Navaid* sea = db.VorByKey("VK1    SEA  ");
   ASSERT_NE(sea, nullptr);
   EXPECT_EQ(sea->type, "VORTAC");
   EXPECT_EQ(sea->frequencyHz, 116'800'000u);
   EXPECT_DOUBLE_EQ(sea->elevationMetres, 106.2);
-  const Navaid* beacon = db.ndbByKey("NK1    ABC  ");
+  const Navaid* beacon = db.NdbByKey("NK1    ABC  ");
   ASSERT_NE(beacon, nullptr);
   EXPECT_DOUBLE_EQ(beacon->elevationMetres, 0.0);  // none given
   EXPECT_EQ(beacon->frequencyHz, 350'000u);
-  EXPECT_NE(db.fixByKey("WK1    ABCDE"), nullptr);
+  EXPECT_NE(db.FixByKey("WK1    ABCDE"), nullptr);
 }
 
 struct BrokenFile {

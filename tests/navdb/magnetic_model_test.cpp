@@ -35,7 +35,7 @@ constexpr double kIntensityToleranceNt = 1.0;
 class MagneticModelTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    model_ = new MagneticModel(MagneticModel::load(NavDatabase::defaultFolder() / "WMM.COF"));
+    model_ = new MagneticModel(MagneticModel::load(NavDatabase::DefaultFolder() / "WMM.COF"));
   }
   static void TearDownTestSuite() { delete model_; }
   static const MagneticModel* model_;
@@ -44,7 +44,7 @@ class MagneticModelTest : public ::testing::Test {
 const MagneticModel* MagneticModelTest::model_ = nullptr;
 
 TEST_F(MagneticModelTest, ReadsTheHeader) {
-  EXPECT_DOUBLE_EQ(model_->epochYear(), 2025.0);
+  EXPECT_DOUBLE_EQ(model_->EpochYear(), 2025.0);
   EXPECT_EQ(model_->name(), "WMM-2025");
 }
 
@@ -53,7 +53,7 @@ TEST_F(MagneticModelTest, MatchesNoaaTestValues) {
     SCOPED_TRACE(::testing::Message() << v.decimalYear << " " << v.heightKm << " km "
                                       << v.latitudeDeg << " " << v.longitudeDeg);
     const MagneticField f =
-        model_->fieldAt({v.latitudeDeg, v.longitudeDeg}, v.heightKm, v.decimalYear);
+        model_->FieldAt({v.latitudeDeg, v.longitudeDeg}, v.heightKm, v.decimalYear);
     EXPECT_NEAR(f.declinationDeg, v.declinationDeg, kAngleToleranceDeg);
     EXPECT_NEAR(f.inclinationDeg, v.inclinationDeg, kAngleToleranceDeg);
     EXPECT_NEAR(f.horizontalNt, v.horizontalNt, kIntensityToleranceNt);
@@ -66,7 +66,7 @@ TEST_F(MagneticModelTest, MatchesNoaaTestValues) {
 
 // The two values quoted in PROVENANCE-WMM.md from the same NOAA release, to 0.1 nT.
 TEST_F(MagneticModelTest, MatchesTheProvenanceCheck) {
-  const MagneticField f = model_->fieldAt({80.0, 0.0}, 0.0, 2025.0);
+  const MagneticField f = model_->FieldAt({80.0, 0.0}, 0.0, 2025.0);
   EXPECT_NEAR(f.northNt, 6521.6, 0.1);
   EXPECT_NEAR(f.eastNt, 145.9, 0.1);
   EXPECT_NEAR(f.downNt, 54791.5, 0.1);
@@ -79,7 +79,7 @@ TEST_F(MagneticModelTest, MatchesTheProvenanceCheck) {
 // The gauge module's built-in model carries the file's coefficients: the same field everywhere.
 TEST_F(MagneticModelTest, TheBuiltInModelIsTheFilesModel) {
   const geomag::MagneticModel& builtin = geomag::MagneticModel::Builtin();
-  EXPECT_EQ(builtin.EpochYear(), model_->epochYear());
+  EXPECT_EQ(builtin.EpochYear(), model_->EpochYear());
   EXPECT_EQ(std::string(builtin.Name()), model_->name());
   for (double latitude : {-89.9, -33.9, 0.0, 47.45, 89.9}) {
     for (double longitude : {-179.9, -122.31, 0.0, 151.2, 180.0}) {

@@ -14,7 +14,7 @@ class QueryPrinter : public ::testing::Test {
  protected:
   std::string query(std::string_view ident, const char* kinds = "AVNW") {
     std::ostringstream out;
-    printed_ = printQuery(out, db_, ident, *KindSet::fromLetters(kinds), kYear);
+    printed_ = PrintQuery(out, db_, ident, *KindSet::FromLetters(kinds), kYear);
     return out.str();
   }
 

@@ -12,7 +12,7 @@ namespace {
 class WorldDatabase : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    db_ = std::make_unique<NavDatabase>(NavDatabase::load(NavDatabase::defaultFolder()));
+    db_ = std::make_unique<NavDatabase>(NavDatabase::load(NavDatabase::DefaultFolder()));
   }
   static void TearDownTestSuite() { db_.reset(); }
 
@@ -31,7 +31,7 @@ class WorldDatabase : public ::testing::Test {
 std::unique_ptr<NavDatabase> WorldDatabase::db_;
 
 TEST_F(WorldDatabase, SeattleHas16LWithItsIls) {
-  const Airport* ksea = db_->airportByKey("A      KSEA");
+  const Airport* ksea = db_->AirportByKey("A      KSEA");
   ASSERT_NE(ksea, nullptr);
   EXPECT_EQ(ksea->runways.size(), 3u);
   const RunwayEnd* end = endOf(*ksea, "16L");
@@ -48,21 +48,21 @@ TEST_F(WorldDatabase, SeattleHas16LWithItsIls) {
 }
 
 TEST_F(WorldDatabase, HoldsTheWorldOutsideTheUs) {
-  const Airport* heathrow = db_->airportByKey("A      EGLL");
+  const Airport* heathrow = db_->AirportByKey("A      EGLL");
   ASSERT_NE(heathrow, nullptr);
   const RunwayEnd* end = endOf(*heathrow, "27R");
   ASSERT_NE(end, nullptr);
   EXPECT_NEAR(end->trueHeadingDeg, 269.7, 0.2);
-  EXPECT_FALSE(db_->withIdent("LON", *KindSet::fromLetters("V")).empty());
+  EXPECT_FALSE(db_->WithIdent("LON", *KindSet::FromLetters("V")).empty());
 }
 
 TEST_F(WorldDatabase, SeattleVortacWithItsRegionAndFrequency) {
-  const Navaid* sea = db_->vorByKey("VK1    SEA");
+  const Navaid* sea = db_->VorByKey("VK1    SEA");
   ASSERT_NE(sea, nullptr);
   EXPECT_EQ(sea->frequencyHz, 116'800'000u);
   EXPECT_EQ(sea->type, "VORTAC");
   const auto heard =
-      db_->nearestOnFrequency(db_->airportByKey("A      KSEA")->position, 116'800'000, 40.0);
+      db_->NearestOnFrequency(db_->AirportByKey("A      KSEA")->position, 116'800'000, 40.0);
   ASSERT_TRUE(heard);
   EXPECT_EQ(heard->station->ident, "SEA");
 }

@@ -66,13 +66,13 @@ TEST_F(LegGeometryTest, EachWaypointCarriesTheLengthOfTheLegThatEndsAtIt) {
 
 TEST_F(LegGeometryTest, TheCourseIsMagneticWithTheVariationAtTheLegsStart) {
   const navdb::NavDatabase& world = *PlanWorld();
-  const double trueCourse = navdb::initialBearingDeg(kBtg, kKlax);
+  const double trueCourse = navdb::InitialBearingDeg(kBtg, kKlax);
   const double variationAtStart = world.magneticVariationDeg(kBtg, Year());
   const double variationAtEnd = world.magneticVariationDeg(kKlax, Year());
   ASSERT_GT(variationAtStart, 10);  // east in the Pacific Northwest
   ASSERT_GT(variationAtStart - variationAtEnd, 1);
   EXPECT_NEAR(Read(3, "FlightPlanWaypointMagneticHeading"),
-              navdb::normalizedDeg(trueCourse - variationAtStart), 1e-9);
+              navdb::NormalizedDeg(trueCourse - variationAtStart), 1e-9);
   EXPECT_EQ(Read(0, "FlightPlanWaypointMagneticHeading"), 0);
   // KSEA to SEA runs due south: true 181, magnetic about 166.
   EXPECT_NEAR(Read(1, "FlightPlanWaypointMagneticHeading"), 166, 2);
@@ -82,8 +82,8 @@ TEST_F(LegGeometryTest, TheCourseFollowsTheSimulatorsDate) {
   const double course2026 = Read(3, "FlightPlanWaypointMagneticHeading");
   Clock later(18.0, {std::chrono::year(2029), std::chrono::December, std::chrono::day(1)});
   gps_.AttachWorld(aircraft_, later);
-  const double expected = navdb::normalizedDeg(
-      navdb::initialBearingDeg(kBtg, kKlax) -
+  const double expected = navdb::NormalizedDeg(
+      navdb::InitialBearingDeg(kBtg, kKlax) -
       PlanWorld()->magneticVariationDeg(kBtg, navdb::decimalYear(later.Now())));
   EXPECT_NEAR(Read(3, "FlightPlanWaypointMagneticHeading"), expected, 1e-9);
   EXPECT_NE(Read(3, "FlightPlanWaypointMagneticHeading"), course2026);

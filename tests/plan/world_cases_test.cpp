@@ -24,7 +24,7 @@ constexpr std::uint32_t kExportLine = 5;
 
 std::shared_ptr<const navdb::NavDatabase> World() {
   static const auto world = std::make_shared<const navdb::NavDatabase>(
-      navdb::NavDatabase::load(navdb::NavDatabase::defaultFolder()));
+      navdb::NavDatabase::load(navdb::NavDatabase::DefaultFolder()));
   return world;
 }
 
@@ -56,7 +56,7 @@ class WorldCasesTest : public ::testing::Test {
 // The cosine sum of the distance rounds above 1 there; the aircraft is at the airport.
 TEST_F(WorldCasesTest, TheAircraftOnAnAirportsReferencePointIsAtIt) {
   for (const char* ident : {"01TA", "KSEA", "EGLL"}) {
-    const navdb::Airport* airport = World()->airportByKey(std::string("A      ") + ident);
+    const navdb::Airport* airport = World()->AirportByKey(std::string("A      ") + ident);
     ASSERT_NE(airport, nullptr) << ident;
     session_.SetAircraftPosition(airport->position.latitudeDeg, airport->position.longitudeDeg);
     session_.host().aircraft().onGround = true;
@@ -151,7 +151,7 @@ TEST_F(WorldCasesTest, RunwayHeadingsUseTheVariationAtTheirAirport) {
 // No runway end of the database is published or shown outside [0, 360).
 TEST_F(WorldCasesTest, EveryRunwayHeadingOfAnAirportNearTheNorthLiesInRange) {
   for (const char* airport : {"KSEA", "BGTL", "CYRB", "PABR", "NZSP", "ENSB"}) {
-    if (World()->airportByKey(std::string("A      ") + airport) == nullptr) continue;
+    if (World()->AirportByKey(std::string("A      ") + airport) == nullptr) continue;
     Fmc().arrivalAirport.ident.Set(airport);
     Fmc().gpsLink->RequestAirport(airport);
     Fmc().activity = activities::kToAirportDetails;
