@@ -1,7 +1,7 @@
 // The B737 DATA page: the shared lookups and export, with the arrival ILS and its automatic
 // tuning.
 #include "core/messages.h"
-#include "core/number_text.h"
+#include "core/number_entry.h"
 #include "pages/boeing/boeing_fmc.h"
 
 namespace corvela {

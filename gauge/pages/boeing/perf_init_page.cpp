@@ -1,6 +1,6 @@
 // PERF INIT: the weights the simulator reports, and cost index, cruise and transition altitude.
 #include "core/messages.h"
-#include "core/number_text.h"
+#include "core/number_entry.h"
 #include "pages/boeing/boeing_fmc.h"
 #include "pages/boeing/boeing_pages.h"
 #include "pages/boeing/boeing_rows.h"

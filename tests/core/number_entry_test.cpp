@@ -1,6 +1,6 @@
 // Numbers typed into the scratchpad: the leading number as "%d" and "%lf" read it, without the
 // values those conversions let through (overflow, NaN, infinity).
-#include "core/number_text.h"
+#include "core/number_entry.h"
 
 #include <gtest/gtest.h>
 
