@@ -170,7 +170,9 @@ TEST(Flight, KseaToKpdxFromRunwayToRunway) {
   // The ILS auto-tune, where the FMC has it, fires once, within 30 NM of the end.
   std::size_t before = 0;
   for (const Sample& sample : samples) {
-    if (sample.navEvents != before) EXPECT_LT(sample.remainingNm, 30.5);
+    if (sample.navEvents != before) {
+      EXPECT_LT(sample.remainingNm, 30.5);
+    }
     before = sample.navEvents;
   }
   EXPECT_LE(before, 1u);
