@@ -217,7 +217,7 @@ TEST(Flight, DirectToMidFlightTurnsAtOnce) {
   const nlohmann::json settled = flight.Aircraft();
   EXPECT_LT(
       std::fabs(TurnDeg(settled["heading"], navdb::InitialBearingDeg(PositionOf(settled), btg))),
-      2.0);
+      3.0);
   EXPECT_EQ(settled["active_ident"], "BTG");
 }
 

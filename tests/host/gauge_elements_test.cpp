@@ -19,10 +19,9 @@ TEST(GaugeElements, AirbusTitleShowsTheFmcTitleColourNotItsBlackStart) {
   int window = session.OpenWindow(Look::kAirbus);
   sim::GaugeRoles roles = sim::RolesOf(*session.Window(window).gauge);
   EXPECT_EQ(roles.title->foreground, 0x000000u);
-  session.fmc()->title.Set("INIT");
   session.RunFrames(1);
   sim::Screen screen = session.ReadScreen(window);
-  EXPECT_EQ(screen.title.text, "INIT");
+  EXPECT_EQ(screen.title.text, "MENU");
   EXPECT_EQ(screen.title.displayColor, 0x00FFFFFFu);
 }
 
@@ -50,7 +49,8 @@ TEST(GaugeElements, BoeingPageNumberCountsFromOne) {
 // The LEGS page shows its first line dark on a band of that line's colour.
 void ShowActiveLeg(BoeingFMC& boeing) {
   boeing.planActive = true;
-  boeing.waypointCount = 3;
+  boeing.waypointCount = 8;  // two LEGS pages
+  boeing.waypoints = std::make_unique<RouteWaypoint[]>(8);
   boeing.currentPage = 17;
   boeing.pageIndex = 0;
 }

@@ -105,6 +105,7 @@ TEST(GaugeLifecycle, HidingTheFmcWindowDisconnectsNothing) {
   Session session;
   int window = session.OpenWindow(Look::kAirbus);
   FMC* fmc = session.fmc();
+  session.Click(window, "INIT Page");  // off MENU, whose prompt holds the message line
   session.SetFmcWindowVisible(false);
   session.RunFrames(2);
   session.Type(window, "X");

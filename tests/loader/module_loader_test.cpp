@@ -18,6 +18,7 @@ TEST(ModuleLoader, RunsTheBuiltModuleThroughItsExports) {
 
   int airbus = session.OpenWindow(Look::kAirbus);
   int boeing = session.OpenWindow(Look::kBoeing);
+  session.Click(airbus, "INIT Page");  // off MENU, whose prompt holds the message line
   session.Type(airbus, "KSEA/");
   session.RunFrames(2);
   EXPECT_EQ(session.ReadScreen(boeing).bottom.text, "KSEA/");

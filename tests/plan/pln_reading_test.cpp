@@ -219,8 +219,8 @@ TEST_F(PlnReadingTest, ScriptsLoadAndClearThePlan) {
       {"plan load \"" + golden + "\"\nplan clear\n", ScriptRunner::kOk, 0, ""},
       {"plan load \"" + golden + "\"\nplan load " + bad.string() + "\n", ScriptRunner::kBadLine, 3,
        "test.txt:2: " + bad.string() + ":1: no FlightPlan.FlightPlan"},
-      {"plan load\n", ScriptRunner::kBadLine, 0, "test.txt:1: plan load FILE or plan clear"},
-      {"plan clear now\n", ScriptRunner::kBadLine, 0, "test.txt:1: plan load FILE or plan clear"},
+      {"plan load\n", ScriptRunner::kBadLine, 0, "test.txt:1: plan load FILE, plan clear or plan active N"},
+      {"plan clear now\n", ScriptRunner::kBadLine, 0, "test.txt:1: plan load FILE, plan clear or plan active N"},
       {"plan\n", ScriptRunner::kBadLine, 0, "test.txt:1: wrong number of arguments"},
   };
   for (const Case& c : cases) {

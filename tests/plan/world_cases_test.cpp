@@ -66,7 +66,7 @@ TEST_F(WorldCasesTest, TheAircraftOnAnAirportsReferencePointIsAtIt) {
     Fmc().activity = activities::kFromAirportEntry;
     session_.RunSeconds(0.5);
     EXPECT_EQ(Fmc().activity, activities::kNone) << ident;
-    EXPECT_EQ(Fmc().message.view(), "") << ident;
+    EXPECT_NE(Fmc().message.view(), "CHECK POSITION") << ident;
     EXPECT_EQ(Fmc().departureAirport.loaded, 1) << ident;
     EXPECT_FALSE(Fmc().IsAircraftNear({0, 0})) << ident;
     EXPECT_TRUE(

@@ -59,6 +59,7 @@ void Settle(Session& session, WindowFrontEnd& front) {
 TEST(WindowFrontEnd, ClicksOnKeyCapsTypeIntoTheScratchpad) {
   Session session;
   int window = session.OpenWindow(Look::kAirbus);
+  session.Click(window, "INIT Page");  // off MENU, whose prompt holds the message line
   WindowFrontEnd front(session);
   ASSERT_NE(front.SdlWindowId(window), 0u);
   for (const char* cap : {"K", "S", "E", "A"}) {
@@ -103,6 +104,7 @@ TEST(WindowFrontEnd, BothLooksShareOneFmc) {
   Session session;
   int airbus = session.OpenWindow(Look::kAirbus);
   int boeing = session.OpenWindow(Look::kBoeing);
+  session.Click(airbus, "INIT Page");  // off MENU, whose prompt holds the message line
   WindowFrontEnd front(session);
   ASSERT_NE(front.SdlWindowId(airbus), front.SdlWindowId(boeing));
   PushClick(front.SdlWindowId(boeing), CapPoint(session, boeing, "/"));
