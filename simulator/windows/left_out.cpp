@@ -22,4 +22,8 @@ void WriteScreenshot(Session&, int, const std::filesystem::path&) {
   throw SessionError("screenshots are not supported in this build");
 }
 
+void WriteMapScreenshot(Session&, const std::filesystem::path&) {
+  throw SessionError("screenshots are not supported in this build");
+}
+
 }  // namespace corvela::sim
