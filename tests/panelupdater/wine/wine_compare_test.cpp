@@ -119,7 +119,7 @@ const std::vector<Fixture>& Fixtures() {
        {{"b", "k"}, {"b", "n"}, {"b", "n\xa0"}},
        {{"b", "k", "w"}, {"b", "n\xa0", "y"}}},
       {"NulEndsAValue",
-       std::string("[s]\r\nk=v\r\n[t]\r\nx=1\0\0\0\0", 24),
+       std::string("[s]\r\nk=v\r\n[t]\r\nx=1\0\0\0\0", 22),
        {{"s", "k"}, {"t", "x"}},
        {}},
       {"NulPadding", std::string("[s]\nk=v\n[t]\nx=1\n\0\0\0", 20), {{"s", "k"}, {"t", "x"}}, {}},
