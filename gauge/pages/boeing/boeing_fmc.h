@@ -58,8 +58,7 @@ class BoeingFMC : public FMC {
   // Keys of the pages of the table without a virtual operation of their own.
   void OnInitRefIndexPageKey(int index);
   void OnIdentPageKey(int index);
-  void OnPosInitPageKey(int index);
-  void OnProgressPageKey(int index);
+  void OnIndexOrRouteKey(int index);  // POS INIT and PROGRESS
   void OnDepArrIndexPageKey(int index);
 
   std::uint32_t PageIndex() const { return pageIndex; }

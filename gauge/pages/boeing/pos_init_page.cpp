@@ -26,17 +26,4 @@ void BoeingFMC::DrawPosInitPage() {
   SetData(Row::R6, "ROUTE>");
 }
 
-void BoeingFMC::OnPosInitPageKey(int index) {
-  switch (static_cast<Row>(index)) {
-    case Row::L6:
-      currentPage = pages::kInitRefIndex;
-      break;
-    case Row::R6:
-      OpenRouteFrame();
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace corvela

@@ -34,17 +34,4 @@ void BoeingFMC::DrawProgressPage() {
   dataLines[LineIndex(Row::R4)].text.Format("%d", static_cast<int>(remainingDistance));
 }
 
-void BoeingFMC::OnProgressPageKey(int index) {
-  switch (static_cast<Row>(index)) {
-    case Row::L6:
-      currentPage = pages::kInitRefIndex;
-      break;
-    case Row::R6:
-      OpenRouteFrame();
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace corvela
