@@ -17,6 +17,19 @@ class FMC;
 bool EnterAirway(FMC& fmc, std::uint32_t fromIndex, std::string_view airway,
                  std::string_view exitIdent, bool exitIsNext);
 
+// Puts the fixes of `airway` from route entry `fromIndex` to the fix `exitIdent` in place of the
+// `replaced` entries after it. When the entry after those is the exit it stays and takes the
+// airway. Refused as EnterAirway is, with nothing changed; true when the airway went in.
+bool ReplaceWithAirway(FMC& fmc, std::uint32_t fromIndex, std::uint32_t replaced,
+                       std::string_view airway, std::string_view exitIdent);
+
+// Takes the airway off the `count` route entries from `first` on: the entries before the last
+// go, and the last is reached direct.
+void TakeOffAirway(FMC& fmc, std::uint32_t first, std::uint32_t count);
+
+// Deletes `count` route entries from entry `first` on.
+void DeleteRouteEntries(FMC& fmc, std::uint32_t first, std::uint32_t count);
+
 // The message of a refusal; null for none.
 const char* RefusalMessage(RouteDataRefusal refusal);
 

@@ -43,11 +43,13 @@ TEST(BoeingAirways, AnAirwayHeldOnTheEmptyRowTakesItsExitAndFillsInItsFixes) {
   EXPECT_EQ(cdu.PlanIdents(), kV23SeaToBtg);
   EXPECT_EQ(cdu.CachedAirways(),
             Idents({"", "", "V23", "V23", "V23", "V23", "V23", "V23", ""}));
-  // The VIA column shows the airway of each entry.
+  // One row for the airway, shown by its exit fix; the empty row follows.
   EXPECT_EQ(cdu.Data("L1"), "DIRECT");
   EXPECT_EQ(cdu.Data("R1"), "SEA");
   EXPECT_EQ(cdu.Data("L2"), "V23");
-  EXPECT_EQ(cdu.Data("R2"), "MCKEN");
+  EXPECT_EQ(cdu.Data("R2"), "BTG");
+  EXPECT_EQ(cdu.Data("L3"), "-----");
+  EXPECT_EQ(cdu.Data("R3"), "-----");
   EXPECT_EQ(cdu.Bottom(), "");
 }
 
@@ -62,6 +64,141 @@ TEST(BoeingAirways, AnAirwayTypedBesideAListedEntryFillsInTheFixesBeforeIt) {
   EXPECT_EQ(cdu.PlanIdents(), kV23SeaToBtg);
   EXPECT_EQ(cdu.CachedAirways()[7], "V23");  // BTG itself
   EXPECT_EQ(cdu.Data("L2"), "V23");
+}
+
+// KSEA SEA, V23 to BTG, KPDX: RTE page 2 shows DIRECT SEA and V23 BTG, one row for the airway.
+class BoeingWithV23ToBtg : public BoeingOnRoutePage2 {
+ public:
+  BoeingWithV23ToBtg() {
+    Type("V23");
+    Lsk("L2");
+    Type("BTG");
+    Lsk("R2");
+    Settle();
+  }
+};
+
+struct AirwayRowEdit {
+  const char* name;
+  const char* typed;  // null: DELETE
+  const char* key;
+  Idents plan;
+  const char* via;  // the row's VIA and TO after the edit
+  const char* to;
+  const char* message;
+};
+
+// V495 and J1 join SEA and BTG too; V4 passes SEA but not BTG; OLM is not on V23.
+const AirwayRowEdit kAirwayRowEdits[] = {
+    {"another airway on VIA replaces the airway", "V495", "L2",
+     {"KSEA", "SEA", "CIDUG", "ALDER", "TOUTL", "OKARE", "BTG", "KPDX"}, "V495", "BTG", ""},
+    {"a jet route with fewer fixes", "J1", "L2", {"KSEA", "SEA", "ALDER", "BTG", "KPDX"}, "J1",
+     "BTG", ""},
+    {"DIRECT on VIA takes the airway's fixes out", "DIRECT", "L2", {"KSEA", "SEA", "BTG", "KPDX"},
+     "DIRECT", "BTG", ""},
+    {"a fix of the airway on TO is the new exit", "COUGA", "R2",
+     {"KSEA", "SEA", "MCKEN", "ONALS", "MALAY", "COUGA", "KPDX"}, "V23", "COUGA", ""},
+    {"DELETE on TO takes out the airway", nullptr, "R2", {"KSEA", "SEA", "KPDX"}, "-----",
+     "-----", ""},
+    {"an airway that misses the exit", "V4", "L2", kV23SeaToBtg, "V23", "BTG", "INVALID ENTRY"},
+    {"an exit that is not on the airway", "OLM", "R2", kV23SeaToBtg, "V23", "BTG",
+     "INVALID ENTRY"},
+    {"an unknown airway", "V999", "L2", kV23SeaToBtg, "V23", "BTG", "NOT IN DATA BASE"},
+};
+
+TEST(BoeingAirways, EntriesOnAnAirwaysRowActOnTheWholeAirway) {
+  for (const AirwayRowEdit& edit : kAirwayRowEdits) {
+    BoeingWithV23ToBtg cdu;
+    ASSERT_EQ(cdu.PlanIdents(), kV23SeaToBtg) << edit.name;
+    if (edit.typed != nullptr) {
+      cdu.Type(edit.typed);
+    } else {
+      cdu.PressKey("DEL");
+    }
+    cdu.Lsk(edit.key);
+    cdu.Settle();
+    EXPECT_EQ(cdu.PlanIdents(), edit.plan) << edit.name;
+    EXPECT_EQ(cdu.Data("L1"), "DIRECT") << edit.name;
+    EXPECT_EQ(cdu.Data("R1"), "SEA") << edit.name;
+    EXPECT_EQ(cdu.Data("L2"), edit.via) << edit.name;
+    EXPECT_EQ(cdu.Data("R2"), edit.to) << edit.name;
+    EXPECT_EQ(cdu.Bottom(), edit.message) << edit.name;
+  }
+}
+
+TEST(BoeingAirways, EachAirwayHasItsRowAndLegsListsEveryFix) {
+  BoeingWithV23ToBtg cdu;
+  cdu.Type("V448");
+  cdu.Lsk("L3");
+  cdu.Type("YKM");
+  cdu.Lsk("R3");
+  cdu.Settle();
+  EXPECT_EQ(cdu.PlanIdents().size(), 9u + 8u);  // BTG on to YKM: DMAZH ... WIKIK YKM
+  EXPECT_EQ(cdu.Data("L2"), "V23");
+  EXPECT_EQ(cdu.Data("R2"), "BTG");
+  EXPECT_EQ(cdu.Data("L3"), "V448");
+  EXPECT_EQ(cdu.Data("R3"), "YKM");
+  EXPECT_EQ(cdu.Data("L4"), "-----");
+  EXPECT_EQ(cdu.PageNumber(), "2/2");
+  cdu.Click("LEGS Page");
+  EXPECT_EQ(cdu.Data("L2"), "MCKEN");
+}
+
+// V23 held on the empty row of KSEA SEA KPDX, its exit still to come.
+class BoeingWithV23Held : public BoeingOnRoutePage2 {
+ public:
+  BoeingWithV23Held() {
+    Type("V23");
+    Lsk("L2");
+  }
+  bool Held() { return Data("L2") == "V23" && Data("R2") == "\x7f\x7f\x7f\x7f\x7f"; }
+};
+
+struct RouteChange {
+  const char* name;
+  void (*change)(BoeingWithV23Held&);
+  bool stillHeld;
+};
+
+const RouteChange kRouteChanges[] = {
+    {"another plan loaded",
+     [](BoeingWithV23Held& cdu) {
+       cdu.LoadPlan({"A      KSEA", "VK1    BTG  ", "A      KPDX"});
+     },
+     false},
+    {"the route removed",
+     [](BoeingWithV23Held& cdu) {
+       cdu.session().flightPlan().Clear();
+       cdu.Settle();
+       cdu.LoadPlan(kSeaToPdx);
+     },
+     false},
+    {"another destination on RTE page 1",
+     [](BoeingWithV23Held& cdu) {
+       cdu.Click("PREVIOUS Page");
+       cdu.Type("KEUG");
+       cdu.Lsk("R1");
+       cdu.Settle();
+       cdu.Settle();
+     },
+     false},
+    {"another page shown and RTE again",
+     [](BoeingWithV23Held& cdu) {
+       cdu.Click("LEGS Page");
+       cdu.Settle();
+     },
+     true},
+};
+
+TEST(BoeingAirways, AHeldAirwayGoesWithTheRouteItWasTypedOn) {
+  for (const RouteChange& change : kRouteChanges) {
+    BoeingWithV23Held cdu;
+    ASSERT_TRUE(cdu.Held()) << change.name;
+    change.change(cdu);
+    cdu.Click("ROUTE Page");
+    cdu.Click("NEXT Page");
+    EXPECT_EQ(cdu.Held(), change.stillHeld) << change.name << ": " << cdu.Data("L2");
+  }
 }
 
 struct Refusal {

@@ -38,6 +38,11 @@ void RouteCdu::Clear() {
   }
 }
 
+void RouteCdu::PressKey(std::string_view cap) {
+  session_.PressKeyCap(1, cap);
+  session_.RunFrames(1);
+}
+
 std::vector<std::string> RouteCdu::PlanIdents() {
   std::vector<std::string> idents;
   for (const PlanWaypoint& waypoint : session_.flightPlan().waypoints()) {

@@ -23,12 +23,14 @@ class RouteCdu {
   void Lsk(std::string_view row);  // "L1".."R6"
   void Type(std::string_view text) { session_.Type(1, text); }
   void Clear();                    // CLR until the scratchpad is empty
+  void PressKey(std::string_view cap);  // a key cap of the gauge: "DEL", "CLR"
   void Settle() { session_.RunSeconds(1); }
 
   std::string Data(std::string_view row) { return Screen().data[RowIndex(row)].text; }
   std::string Label(std::string_view row) { return Screen().labels[RowIndex(row)].text; }
   std::string Bottom() { return Screen().bottom.text; }
   std::string Title() { return Screen().title.text; }
+  std::string PageNumber() { return Screen().pageNumber; }  // B737 CDU
 
   // The active plan's idents, and the airway of each waypoint as the FMC's route cache has it.
   std::vector<std::string> PlanIdents();

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/field_entries.h"
 #include "core/fmc.h"
+#include "pages/boeing/route_list_rows.h"
 
 namespace corvela {
 
@@ -85,8 +87,15 @@ class BoeingFMC : public FMC {
   double takeoffWeightLb = 0;
   std::int32_t landingFlaps = 30;
   double landingWeightLb = 0;
-  // An airway typed on the VIA of the RTE row after the last entry, waiting for its exit fix.
+  // An airway typed on the VIA of the RTE row after the last entry, waiting for its exit fix,
+  // and the route it was typed on: its origin, destination and the last entry before it.
   FixedText<20> heldAirway;
+  struct HeldAirwayRoute {
+    FixedText<50> origin;
+    FixedText<50> from;
+    Position fromPosition;
+    FixedText<50> destination;
+  } heldAirwayRoute;
 
  private:
   // Right rows R1-R6 are line indexes 6-11.
@@ -106,11 +115,20 @@ class BoeingFMC : public FMC {
   void OnRouteListKey(Row row);
   void EnterDepartureRunway();
   void SaveRoute();
-  // The VIA column: an airway into a listed entry, or held on the row after the last one; the
-  // held airway's exit fix on that row's TO key.
-  void EnterRouteVia(std::uint32_t entry);
-  bool EnterHeldAirwayExit(std::uint32_t entry);
+  std::vector<RouteListRow> RouteRows() const;
+  void EnterBeforeEntry(std::uint32_t entry);
+  // The VIA column: an airway into a listed row, or held on the row after the last one; the
+  // TO column of an airway row: its exit changed, or its fixes deleted. The held airway's exit
+  // fix goes on the TO key of its row.
+  void EnterRouteVia(const RouteListRow& row);
+  void EnterRouteTo(const RouteListRow& row);
+  void HoldRouteAirway();
+  bool EnterHeldAirwayExit();
   bool DrawHeldAirway(int row);
+  // A held airway belongs to the route it was typed on: a new route (another plan, another
+  // origin or destination) or another last entry drops it.
+  HeldAirwayRoute CurrentHeldAirwayRoute() const;
+  void ForgetHeldAirwayOfOtherRoute();
 
   void DrawLegInto(std::uint32_t i, int row, bool active, bool planMode);
   void CloseUpTo(std::uint32_t entry, std::uint32_t active);

@@ -9,9 +9,11 @@ bool gRouteWasActive = false;
 const ModuleStateReset kResetRouteWasActive([] { gRouteWasActive = false; });
 }  // namespace
 
-// When the route goes away, the next route looks its airports up again.
+// When the route goes away, the next route looks its airports up again; an airway held on RTE
+// goes with the route it was typed on.
 void BoeingFMC::Update() {
   FMC::Update();
+  ForgetHeldAirwayOfOtherRoute();
   if (gRouteWasActive && !planActive) {
     departureAirport.loaded = 0;
     arrivalAirport.loaded = 0;

@@ -7,6 +7,7 @@
 #include "pages/boeing/boeing_fmc.h"
 #include "pages/boeing/boeing_pages.h"
 #include "pages/boeing/boeing_rows.h"
+#include "pages/boeing/route_list_rows.h"
 
 namespace corvela {
 
@@ -19,9 +20,9 @@ namespace {
 constexpr const char* kNoEntry = "-----";
 constexpr std::size_t kFlightNumberLength = 10;  // what the FLT NO. line holds
 
-// The first entry listed on list page `pageIndex` (1 and on): the origin is never listed.
-std::uint32_t FirstListedEntry(std::uint32_t pageIndex) {
-  return (pageIndex - 1) * kListRows + 1;
+// The first row listed on list page `pageIndex` (1 and on).
+std::uint32_t FirstListedRow(std::uint32_t pageIndex) {
+  return (pageIndex - 1) * kListRows;
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ std::uint32_t FirstListedEntry(std::uint32_t pageIndex) {
 void BoeingFMC::DrawRoutePage() {
   title.Set("RTE");
   // Always one list page with an empty row for the next waypoint.
-  pageCount = planActive ? (std::max(waypointCount, 2u) - 2) / kListRows + 2 : 2;
+  pageCount = planActive ? static_cast<std::uint32_t>(RouteRows().size()) / kListRows + 2 : 2;
   KeepPageIndexInFamily();
   if (pageIndex == 0) {
     DrawRouteFrame();
@@ -73,20 +74,24 @@ void BoeingFMC::DrawRouteList() {
   }
   SetLabel(Row::L1, "VIA");
   SetLabel(Row::R1, "TO");
-  std::uint32_t first = FirstListedEntry(pageIndex);
-  routeListMinimum = first;
-  // The destination is never listed here.
-  std::uint32_t end = std::min(first + kListRows, waypointCount - 1);
-  std::uint32_t row = 0;
+  const std::vector<RouteListRow> rows = RouteRows();
+  const std::uint32_t first = FirstListedRow(pageIndex);
+  routeListMinimum = first < rows.size() ? rows[first].first : waypointCount - 1;
+  const std::uint32_t end = std::min<std::uint32_t>(first + kListRows, rows.size());
+  int row = 0;
   for (std::uint32_t i = first; i < end; ++i, ++row) {
-    const RouteWaypoint& entry = waypoints[i];
-    dataLines[row].text.Set(entry.airway.Empty() ? "DIRECT" : entry.airway.c_str());
-    dataLines[row + kRightRows].text.Set(entry.ident.c_str());
+    const RouteWaypoint& to = waypoints[rows[i].last];
+    dataLines[row].text.Set(to.airway.Empty() ? "DIRECT" : to.airway.c_str());
+    dataLines[row + kRightRows].text.Set(to.ident.c_str());
   }
-  if (row < kListRows && !DrawHeldAirway(static_cast<int>(row))) {
+  if (row < static_cast<int>(kListRows) && !DrawHeldAirway(row)) {
     dataLines[row].text.Set(kNoEntry);
     dataLines[row + kRightRows].text.Set(kNoEntry);
   }
+}
+
+std::vector<RouteListRow> BoeingFMC::RouteRows() const {
+  return ListRouteRows(waypoints.get(), planActive ? waypointCount : 0);
 }
 
 void BoeingFMC::OnRoutePageKey(int index) {
@@ -168,22 +173,36 @@ void BoeingFMC::EnterDepartureRunway() {
   message.Set(messages::kNotInDatabase);
 }
 
-// The right keys address the entries they sit beside, the VIA keys the airway into them.
+// The right keys address the entries they sit beside, the VIA keys the airway into them; the
+// row after the last one addresses the destination, so that an entry there appends.
 void BoeingFMC::OnRouteListKey(Row row) {
   if (row == Row::R6) {
     currentPage = pages::kPerfInit;
     return;
   }
-  int line = LineIndex(row);
-  if (!planActive) return;
-  if (line < kRightRows) {
-    if (row != Row::L6) EnterRouteVia(routeListMinimum + static_cast<std::uint32_t>(line));
-    return;
+  if (!planActive || row == Row::L6) return;
+  const int line = LineIndex(row);
+  const bool via = line < kRightRows;
+  const std::uint32_t slot =
+      FirstListedRow(pageIndex) + static_cast<std::uint32_t>(via ? line : line - kRightRows);
+  const std::vector<RouteListRow> rows = RouteRows();
+  if (slot < rows.size()) {
+    if (via) {
+      EnterRouteVia(rows[slot]);
+    } else {
+      EnterRouteTo(rows[slot]);
+    }
+  } else if (slot == rows.size()) {
+    if (via) {
+      HoldRouteAirway();
+    } else if (!EnterHeldAirwayExit()) {
+      EnterBeforeEntry(waypointCount - 1);
+    }
   }
-  std::uint32_t entry = routeListMinimum + static_cast<std::uint32_t>(line - kRightRows);
-  if (EnterHeldAirwayExit(entry)) return;
-  // The row after the last entry addresses the destination: an entry there appends.
-  if (entry >= waypointCount) return;
+}
+
+// A waypoint typed before the entry, or the entry deleted.
+void BoeingFMC::EnterBeforeEntry(std::uint32_t entry) {
   // An empty scratchpad would open the Airbus entry detail page, which this look has not.
   if (scratchpad.Empty() && !deleteArmed) return;
   savedPage = currentPage;
