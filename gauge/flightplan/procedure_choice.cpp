@@ -24,7 +24,7 @@ using routes::TransitionRole;
 
 // The short names of the approach types, in the file's order of ApproachType.
 constexpr std::array<const char*, routes::kApproachTypeCount> kApproachPrefixes = {
-    "APP", "ILS", "LOC", "RNV", "RNV", "VOR", "VOR", "BCR", "NDB", "NDB", "LDA", "GPS", "GLS", "SDF",
+    "APP", "ILS", "LOC", "RNV", "RNP", "VOR", "VOR", "BCR", "NDB", "NDB", "LDA", "GPS", "GLS", "SDF",
 };
 
 // Waypoints of the plan closer than this share a place.
