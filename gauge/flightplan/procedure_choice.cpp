@@ -487,6 +487,19 @@ bool ChooseApproachTransition(FMC& fmc, std::uint32_t transition) {
                           ProcedureSlot::kApproachTransition, false);
 }
 
+void ClearProcedure(FMC& fmc, ProcedureSlot slot) {
+  ProcedureState& state = State(fmc);
+  if (!state[slot].chosen) return;
+  state[slot] = ChosenProcedure{};
+  const bool departure = slot == ProcedureSlot::kSid || slot == ProcedureSlot::kSidTransition;
+  // A procedure's transition goes with it.
+  if (slot == ProcedureSlot::kSid || slot == ProcedureSlot::kStar ||
+      slot == ProcedureSlot::kApproach) {
+    state[static_cast<ProcedureSlot>(static_cast<int>(slot) + 1)] = ChosenProcedure{};
+  }
+  Rebuild(fmc, departure);
+}
+
 void ChooseDepartureRunway(FMC& fmc, const RunwayEnd& end) {
   fmc.departureRunway.Set(end.designation.view());
   fmc.PublishDepartureRunway(end);

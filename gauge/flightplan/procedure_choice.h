@@ -73,6 +73,10 @@ bool ChooseStarTransition(FMC& fmc, std::uint32_t transition);
 bool ChooseApproach(FMC& fmc, std::uint32_t procedure);
 bool ChooseApproachTransition(FMC& fmc, std::uint32_t transition);
 
+// Takes the procedure of a slot out of the route (with its transition when it is a procedure's
+// slot); nothing when the slot is empty.
+void ClearProcedure(FMC& fmc, ProcedureSlot slot);
+
 // The departure runway chosen on a page: a SID that does not serve it is taken out (with its
 // transition), and a chosen SID's legs are inserted again for that runway's transition.
 void ChooseDepartureRunway(FMC& fmc, const RunwayEnd& end);
