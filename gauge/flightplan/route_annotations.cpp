@@ -31,6 +31,14 @@ void RouteAnnotations::Add(const RouteAnnotation& note) {
   }
 }
 
+void RouteAnnotations::Forget(const std::vector<InsertedProcedureWaypoint>& waypoints) {
+  std::erase_if(notes_, [&](const RouteAnnotation& note) {
+    return std::any_of(waypoints.begin(), waypoints.end(), [&](const auto& waypoint) {
+      return SamePlace(note, waypoint.ident.view(), waypoint.position);
+    });
+  });
+}
+
 const RouteAnnotation* RouteAnnotations::Find(const RouteWaypoint& waypoint) const {
   const Position position{waypoint.latitude, waypoint.longitude};
   for (const RouteAnnotation& note : notes_) {
@@ -57,6 +65,35 @@ void RouteAnnotations::ApplyTo(RouteWaypoint* waypoints, std::uint32_t count) {
     if (used[n]) notes_[kept++] = notes_[n];
   }
   notes_.resize(kept);
+  ForgetProceduresGoneFrom(waypoints, count);
+}
+
+// A plan loaded or built anew holds none of what the FMC inserted: the choices that made those
+// waypoints are no longer the route's.
+void RouteAnnotations::ForgetProceduresGoneFrom(const RouteWaypoint* waypoints,
+                                                std::uint32_t count) {
+  const auto anyInRoute = [&](const std::vector<InsertedProcedureWaypoint>& inserted) {
+    for (const InsertedProcedureWaypoint& w : inserted) {
+      for (std::uint32_t i = 0; i < count; ++i) {
+        const RouteAnnotation probe{w.ident, w.position};
+        if (SamePlace(probe, waypoints[i].ident.view(),
+                      {waypoints[i].latitude, waypoints[i].longitude})) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  const auto forgetSide = [&](std::vector<InsertedProcedureWaypoint>& inserted,
+                              std::initializer_list<ProcedureSlot> slots) {
+    if (inserted.empty() || anyInRoute(inserted)) return;
+    inserted.clear();
+    for (ProcedureSlot slot : slots) procedures[slot] = ChosenProcedure{};
+  };
+  forgetSide(procedures.departureWaypoints, {ProcedureSlot::kSid, ProcedureSlot::kSidTransition});
+  forgetSide(procedures.arrivalWaypoints,
+             {ProcedureSlot::kStar, ProcedureSlot::kStarTransition, ProcedureSlot::kApproach,
+              ProcedureSlot::kApproachTransition});
 }
 
 RouteAnnotations& AnnotationsOf(FMC& fmc) {

@@ -9,6 +9,7 @@
 
 #include "base/fixed_text.h"
 #include "core/records.h"
+#include "flightplan/procedure_state.h"
 #include "navdata/routes/route_file.h"
 
 namespace corvela {
@@ -35,10 +36,21 @@ class RouteAnnotations {
   // Fills the airways the GPS module left empty, and forgets notes of waypoints no longer in
   // the route.
   void ApplyTo(RouteWaypoint* waypoints, std::uint32_t count);
-  void Clear() { notes_.clear(); }
+  // Forgets every note and every procedure choice: a new route.
+  void Clear() {
+    notes_.clear();
+    procedures = ProcedureState{};
+  }
+  // Forgets the notes of these waypoints: what a replaced procedure had inserted.
+  void Forget(const std::vector<InsertedProcedureWaypoint>& waypoints);
   std::size_t size() const { return notes_.size(); }
 
+  // The procedures chosen for the route and the waypoints they inserted.
+  ProcedureState procedures;
+
  private:
+  void ForgetProceduresGoneFrom(const RouteWaypoint* waypoints, std::uint32_t count);
+
   std::vector<RouteAnnotation> notes_;
 };
 

@@ -49,7 +49,7 @@ std::uint32_t InsertRoutePoints(FMC& fmc, std::uint32_t index,
     const std::uint32_t at = index + inserted;
     flightplan::InsertKeepingActive(link, static_cast<std::int32_t>(at), [&] {
       if (entry.point.kind == routes::PointKind::kUnlisted) {
-        const FixedText<8> ident(entry.point.ident);
+        const FixedText<12> ident(entry.point.ident);
         flightplan::DescribeWaypointAt(link, {entry.point.latitude, entry.point.longitude},
                                        ident.c_str());
       } else {
