@@ -1,10 +1,14 @@
 // MULTIPLES, where an ident that names several facilities is chosen, and the detail page of a
-// route entry: the runways of the departure and arrival, the position of a waypoint.
+// route entry: the runways of the departure and arrival, the position of a waypoint. The detail
+// pages run without the module's route file, so that the procedures do not come into the runway
+// lists (they are tested over the route file in routes/).
 #include <string>
 
 #include "airbus_session.h"
 #include "core/display_numbers.h"
 #include "gps/gps_fixture.h"
+#include "navdata/route_data.h"
+#include "navdb/navdb.h"
 
 namespace corvela::testing {
 namespace {
@@ -161,6 +165,10 @@ AirportRecord AirportOfEnds(const char* ident, int ends) {
 
 class DetailPageTest : public AirbusSession {
  protected:
+  void SetUp() override { ReloadRouteFile("/nonexistent/Corvela_Routes.dat"); }
+  void TearDown() override {
+    ReloadRouteFile(navdb::NavDatabase::DefaultFolder() / routes::kRouteFileName);
+  }
   void OpenEntry(const char* lsk) {
     Click("F-PLN Page");
     ClearScratchpad();
@@ -175,9 +183,11 @@ TEST_F(DetailPageTest, SevenDepartureRunwayEndsScrolled) {
   EXPECT_EQ(Title(), "KSEA DEPARTURE");
   EXPECT_EQ(Data("L1"), "<RW01");
   EXPECT_EQ(Label("L2"), "  3000m (9842ft)");
-  EXPECT_EQ(Data("R1"), "");  // no landing aid
-  EXPECT_EQ(Data("R2"), "ILS 110.300");
-  EXPECT_EQ(DataColor("R2"), kCyan);
+  // The procedures' column, with nothing to list without the route file.
+  EXPECT_EQ(Label("R1"), "SIDS");
+  EXPECT_EQ(Data("R1"), "");
+  EXPECT_EQ(Data("R2"), "");
+  EXPECT_EQ(DataColor("L1"), kCyan);
   EXPECT_EQ(LabelColor("L2"), kCyan);
   EXPECT_EQ(Data("L5"), "<RW05");
   EXPECT_EQ(Data("L6"), "<RETURN");
@@ -191,8 +201,17 @@ TEST_F(DetailPageTest, SevenDepartureRunwayEndsScrolled) {
   EXPECT_FALSE(Screen().scrollForward);
   EXPECT_TRUE(Screen().scrollBack);
 
-  Click("LSK 2R");  // the right keys choose nothing
+  Click("LSK 2R");  // a row without a procedure: nothing
   EXPECT_EQ(fmc().departureRunway.view(), "");
+  EXPECT_EQ(Bottom(), "");
+  Click("Scroll Down");
+  Click("Scroll Down");
+  Click("LSK 1R");  // a SID asked for without the route file
+  EXPECT_EQ(Bottom(), "NOT IN DATA BASE");
+  EXPECT_EQ(Title(), "KSEA DEPARTURE");
+  ClearScratchpad();
+  Click("Scroll Up");
+  Click("Scroll Up");
   Click("LSK 2L");
   EXPECT_EQ(fmc().departureRunway.view(), "04");
   EXPECT_EQ(Title(), "F-PLN");
@@ -205,7 +224,6 @@ TEST_F(DetailPageTest, AnArrivalRunwayWithAnIlsFillsIlsAndCourse) {
   OpenEntry("LSK 5L");
   EXPECT_EQ(Title(), "KPDX ARRIVAL");
   EXPECT_EQ(Data("L5"), "<RW10R");
-  EXPECT_EQ(Data("R5"), "ILS 110.500");
   Click("LSK 5L");
   EXPECT_EQ(Title(), "F-PLN");
   EXPECT_EQ(fmc().arrivalRunway.view(), "10R");

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/fmc.h"
+#include "pages/airbus/procedure_column.h"
 
 namespace corvela {
 
@@ -91,6 +93,10 @@ class AirbusFMC : public FMC {
   void DrawMatchRow(int row, const IdentMatch& match);
   void DrawIntermediateDetail(const RouteWaypoint& entry);
   void DrawRunwayEnds(const AirportRecord& airport);
+  // The departure's SIDs or the arrival's STARs, on the right of the runways.
+  std::vector<ProcedureRow> DetailProcedureColumn();
+  void DrawProcedureColumn(const std::vector<ProcedureRow>& rows);
+  void OnProcedureColumnKey(int row);
   void DrawAirwayEntry();
   void OnAirwayEntryKey(int index);
 };

@@ -27,7 +27,10 @@ std::optional<AirbusFMC::ScrollList> AirbusFMC::CurrentScrollList() {
       return ScrollList{&routeListFirst, waypointCount, kRouteRowsAndDestination, routeListMinimum};
     case pages::kRouteEntryDetail:
       if (const AirportRecord* airport = DetailAirport()) {
-        return ScrollList{&detailListFirst, airport->runwayEndCount, kListRows, 0};
+        // The runways and the procedures beside them scroll together.
+        const auto procedures = static_cast<std::uint32_t>(DetailProcedureColumn().size());
+        return ScrollList{&detailListFirst, std::max(airport->runwayEndCount, procedures),
+                          kListRows, 0};
       }
       return std::nullopt;
     case pages::kAirportRunways:

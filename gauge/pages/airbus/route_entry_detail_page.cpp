@@ -1,12 +1,13 @@
 // The route entry detail page (page 2), opened from a F-PLN row with nothing typed: the runway
-// ends of the departure or the arrival, one chosen by its key; the position of any other entry.
+// ends of the departure or the arrival, one chosen by its key, with the airport's procedures on
+// the right; the position of any other entry.
 #include <algorithm>
-#include <cmath>
 
 #include "base/units.h"
-#include "core/display_numbers.h"
+#include "flightplan/procedure_choice.h"
 #include "pages/airbus/airbus_fmc.h"
 #include "pages/airbus/airbus_pages.h"
+#include "pages/airbus/procedure_column.h"
 
 namespace corvela {
 
@@ -15,14 +16,6 @@ namespace {
 constexpr std::uint32_t kRunwayRows = 5;
 using search_purposes::kNdbInformation;
 using search_purposes::kVorInformation;
-
-// A magnetic heading as a course of whole degrees round the compass, rounded to the nearest:
-// headings come from the true heading less the variation, without a wrap, so they may lie
-// below 0 or above 360.
-std::int32_t CourseOfHeading(double heading) {
-  if (!std::isfinite(heading)) return -1;
-  return RoundedDegrees(heading);
-}
 
 }  // namespace
 
@@ -59,6 +52,7 @@ void AirbusFMC::DrawWaypointDetailPage() {
     title.Format("%s %s", waypoints[detailRouteEntry].ident.c_str(),
                  end == RouteEnd::kDeparture ? "DEPARTURE" : "ARRIVAL");
     DrawRunwayEnds(*airport);
+    DrawProcedureColumn(DetailProcedureColumn());
   }
   SetData(Row::L6, "<RETURN", kWhite);
 }
@@ -86,20 +80,58 @@ void AirbusFMC::DrawRunwayEnds(const AirportRecord& airport) {
     const RunwayEnd& end = airport.runwayEnds[j];
     const int row = static_cast<int>(j - detailListFirst);
     ScreenLine& name = DataLine(row);
-    ScreenLine& landingAid = DataLine(row + 6);
     ScreenLine& length = LabelLine(row + 1);
-    name.color = landingAid.color = length.color = kCyan;
+    name.color = length.color = kCyan;
     name.text.Format("<RW%s", end.designation.c_str());
     length.text.Format("  %.0fm (%.0fft)", end.lengthMetres,
                        end.lengthMetres * units::kFeetPerMetre);
-    if (!end.approachLabel.Empty()) {
-      landingAid.text.Format("%s %.3f", end.approachLabel.c_str(), end.approachFrequency);
+  }
+}
+
+std::vector<ProcedureRow> AirbusFMC::DetailProcedureColumn() {
+  switch (DetailRouteEnd()) {
+    case RouteEnd::kDeparture:
+      return DepartureProcedureColumn(*this);
+    case RouteEnd::kArrival:
+      return ArrivalProcedureColumn(*this);
+    default:
+      return {};
+  }
+}
+
+// The right column scrolls with the runways: its label above its row, on the right of the line
+// that holds the length of the runway above.
+void AirbusFMC::DrawProcedureColumn(const std::vector<ProcedureRow>& rows) {
+  const std::uint32_t last = std::min<std::uint32_t>(detailListFirst + kRunwayRows,
+                                                     static_cast<std::uint32_t>(rows.size()));
+  for (std::uint32_t j = detailListFirst; j < last; ++j) {
+    const ProcedureRow& entry = rows[j];
+    const int row = static_cast<int>(j - detailListFirst);
+    ScreenLine& data = DataLine(row + 6);
+    data.text.Set(entry.text.view());
+    data.color = entry.color;
+    if (entry.label != nullptr) {
+      ScreenLine& label = LabelLine(row + 6);
+      label.text.Set(entry.label);
+      label.color = kWhite;
     }
   }
 }
 
+// The choice may add or take out legs before the destination: the page stays on the arrival.
+void AirbusFMC::OnProcedureColumnKey(int row) {
+  const std::vector<ProcedureRow> rows = DetailProcedureColumn();
+  const std::uint32_t j = detailListFirst + static_cast<std::uint32_t>(row);
+  if (row >= static_cast<int>(kRunwayRows) || j >= rows.size() || rows[j].act == nullptr) return;
+  const bool arrival = DetailRouteEnd() == RouteEnd::kArrival;
+  rows[j].act(*this, rows[j].index);
+  if (!arrival) return;
+  RefreshRouteCache();
+  if (planActive) detailRouteEntry = waypointCount - 1;
+}
+
 // On an intermediate entry R1 and R2 take an airway and its exit; on the airports the right
-// keys choose nothing.
+// keys choose the procedures.
 void AirbusFMC::OnWaypointDetailPageKey(int index) {
   if (index == LineIndex(Row::L6)) {
     const bool dataLookup = searchPurpose == kVorInformation || searchPurpose == kNdbInformation;
@@ -107,7 +139,11 @@ void AirbusFMC::OnWaypointDetailPageKey(int index) {
     return;
   }
   if (index > LineIndex(Row::L6)) {
-    if (DetailRouteEnd() == RouteEnd::kIntermediate) OnAirwayEntryKey(index);
+    if (DetailRouteEnd() == RouteEnd::kIntermediate) {
+      OnAirwayEntryKey(index);
+    } else {
+      OnProcedureColumnKey(index - LineIndex(Row::R1));
+    }
     return;
   }
   AirportRecord* airport = DetailAirport();
@@ -115,15 +151,12 @@ void AirbusFMC::OnWaypointDetailPageKey(int index) {
   const std::uint32_t j = detailListFirst + static_cast<std::uint32_t>(index);
   if (j >= std::min<std::uint32_t>(airport->runwayEndCount, kMaxRunwayEnds)) return;
   const RunwayEnd& end = airport->runwayEnds[j];
+  // A SID that does not serve the runway goes; the arrival runway brings its approach, and its
+  // landing aid is what the automatic tuning puts on NAV 1.
   if (DetailRouteEnd() == RouteEnd::kDeparture) {
-    departureRunway.Set(end.designation.view());
-    PublishDepartureRunway(end);
+    ChooseDepartureRunway(*this, end);
   } else {
-    arrivalRunway.Set(end.designation.view());
-    // The arrival's landing aid is what the automatic tuning puts on NAV 1.
-    ilsFrequency = static_cast<float>(end.approachFrequency);
-    ilsCourse = CourseOfHeading(end.heading);
-    PublishArrivalRunway(end);
+    ChooseArrivalRunwayAndApproach(*this, end);
   }
   currentPage = airbus_pages::kFlightPlan;
 }
