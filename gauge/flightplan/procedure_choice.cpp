@@ -212,10 +212,7 @@ void MergeWithNeighbour(FMC& fmc, std::vector<ProcedurePoint>& points, bool atEn
   if (points.empty()) return;
   ProcedurePoint& point = atEnd ? points.back() : points.front();
   if (!SameFix(point, neighbour)) return;
-  RouteAnnotation note = point.note;
-  note.ident.Set(neighbour.ident.view());
-  note.position = neighbour.position;
-  Notes(fmc).Add(note);
+  Notes(fmc).SetConstraints(neighbour.ident.view(), neighbour.position, point.note);
   kept.push_back({neighbour.ident, neighbour.position, false});
   if (atEnd) {
     points.pop_back();

@@ -32,11 +32,40 @@ void RouteAnnotations::Add(const RouteAnnotation& note) {
 }
 
 void RouteAnnotations::Forget(const std::vector<InsertedProcedureWaypoint>& waypoints) {
-  std::erase_if(notes_, [&](const RouteAnnotation& note) {
+  const auto listed = [&](const RouteAnnotation& note, bool inserted) {
     return std::any_of(waypoints.begin(), waypoints.end(), [&](const auto& waypoint) {
-      return SamePlace(note, waypoint.ident.view(), waypoint.position);
+      return waypoint.inserted == inserted &&
+             SamePlace(note, waypoint.ident.view(), waypoint.position);
     });
-  });
+  };
+  std::erase_if(notes_, [&](const RouteAnnotation& note) { return listed(note, true); });
+  // A route waypoint a procedure met keeps its airway.
+  for (RouteAnnotation& note : notes_) {
+    if (listed(note, false)) CopyConstraints(RouteAnnotation{}, note);
+  }
+}
+
+void RouteAnnotations::SetConstraints(std::string_view ident, Position position,
+                                      const RouteAnnotation& constraints) {
+  for (RouteAnnotation& note : notes_) {
+    if (SamePlace(note, ident, position)) {
+      CopyConstraints(constraints, note);
+      return;
+    }
+  }
+  RouteAnnotation note;
+  note.ident.Set(ident);
+  note.position = position;
+  CopyConstraints(constraints, note);
+  notes_.push_back(note);
+}
+
+void CopyConstraints(const RouteAnnotation& from, RouteAnnotation& to) {
+  to.altitudeKind = from.altitudeKind;
+  to.altitude1Ft = from.altitude1Ft;
+  to.altitude2Ft = from.altitude2Ft;
+  to.speedKind = from.speedKind;
+  to.speedKt = from.speedKt;
 }
 
 const RouteAnnotation* RouteAnnotations::Find(const RouteWaypoint& waypoint) const {

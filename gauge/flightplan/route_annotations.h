@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/fixed_text.h"
@@ -27,6 +28,9 @@ struct RouteAnnotation {
   std::int32_t speedKt = 0;
 };
 
+// The altitude and speed constraints of one note copied onto another.
+void CopyConstraints(const RouteAnnotation& from, RouteAnnotation& to);
+
 class RouteAnnotations {
  public:
   // A later note on the same waypoint replaces the earlier one.
@@ -41,8 +45,12 @@ class RouteAnnotations {
     notes_.clear();
     procedures = ProcedureState{};
   }
-  // Forgets the notes of these waypoints: what a replaced procedure had inserted.
+  // Forgets the notes of the waypoints a replaced procedure had inserted, and the constraints it
+  // gave the route's own waypoints it met.
   void Forget(const std::vector<InsertedProcedureWaypoint>& waypoints);
+  // Gives a waypoint the constraints of `constraints`, keeping its airway.
+  void SetConstraints(std::string_view ident, Position position,
+                      const RouteAnnotation& constraints);
   std::size_t size() const { return notes_.size(); }
 
   // The procedures chosen for the route and the waypoints they inserted.
