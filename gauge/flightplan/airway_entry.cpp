@@ -42,8 +42,8 @@ bool ReplaceWithAirway(FMC& fmc, std::uint32_t fromIndex, std::uint32_t replaced
   // An exit that is already the entry after the replaced ones is not inserted twice.
   const bool exitStays = after < fmc.waypointCount && fmc.waypoints[after].ident == exitIdent;
   const RouteWaypoint& from = fmc.waypoints[fromIndex];
-  AirwaySegment segment = FindAirwaySegment(airway, from.ident.view(),
-                                            {from.latitude, from.longitude}, exitIdent);
+  AirwaySegment segment =
+      FindAirwaySegment(airway, from.ident.view(), {from.latitude, from.longitude}, exitIdent);
   if (const char* refusal = RefusalMessage(segment.refusal)) {
     fmc.message.Set(refusal);
     return false;

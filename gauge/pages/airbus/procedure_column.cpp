@@ -15,7 +15,9 @@ using routes::ApproachType;
 constexpr ApproachType kApproachPreference[] = {ApproachType::kIls, ApproachType::kLoc,
                                                 ApproachType::kRnav, ApproachType::kRnavRnp};
 
-void ShowNotInDataBase(FMC& fmc, std::uint32_t) { fmc.message.Set(messages::kNotInDataBase); }
+void ShowNotInDataBase(FMC& fmc, std::uint32_t) {
+  fmc.message.Set(messages::kNotInDataBase);
+}
 
 template <bool (*Chooser)(FMC&, std::uint32_t)>
 void Choose(FMC& fmc, std::uint32_t index) {
@@ -39,14 +41,20 @@ struct ProcedureSide {
   void (*clearTransition)(FMC&, std::uint32_t);
 };
 
-constexpr ProcedureSide kDepartureSide = {
-    "SIDS", ProcedureSlot::kSid, ProcedureSlot::kSidTransition,
-    Choose<ChooseSid>, Choose<ChooseSidTransition>,
-    Clear<ProcedureSlot::kSid>, Clear<ProcedureSlot::kSidTransition>};
-constexpr ProcedureSide kArrivalSide = {
-    "STARS", ProcedureSlot::kStar, ProcedureSlot::kStarTransition,
-    Choose<ChooseStar>, Choose<ChooseStarTransition>,
-    Clear<ProcedureSlot::kStar>, Clear<ProcedureSlot::kStarTransition>};
+constexpr ProcedureSide kDepartureSide = {"SIDS",
+                                          ProcedureSlot::kSid,
+                                          ProcedureSlot::kSidTransition,
+                                          Choose<ChooseSid>,
+                                          Choose<ChooseSidTransition>,
+                                          Clear<ProcedureSlot::kSid>,
+                                          Clear<ProcedureSlot::kSidTransition>};
+constexpr ProcedureSide kArrivalSide = {"STARS",
+                                        ProcedureSlot::kStar,
+                                        ProcedureSlot::kStarTransition,
+                                        Choose<ChooseStar>,
+                                        Choose<ChooseStarTransition>,
+                                        Clear<ProcedureSlot::kStar>,
+                                        Clear<ProcedureSlot::kStarTransition>};
 
 // A choice offered in cyan with the arrow of a right-column prompt; the one chosen in green.
 ProcedureRow OptionRow(const ProcedureOption& option, bool chosen) {

@@ -45,8 +45,7 @@ void BoeingFMC::EnterRouteTo(const RouteListRow& row) {
   }
   if (scratchpad.Empty() || row.first == 0) return;
   const FixedText<20> airway(waypoints[row.last].airway.view());
-  if (ReplaceWithAirway(*this, row.first - 1, row.EntryCount(), airway.view(),
-                        scratchpad.view())) {
+  if (ReplaceWithAirway(*this, row.first - 1, row.EntryCount(), airway.view(), scratchpad.view())) {
     scratchpad.Clear();
   }
 }
@@ -54,8 +53,8 @@ void BoeingFMC::EnterRouteTo(const RouteListRow& row) {
 void BoeingFMC::HoldRouteAirway() {
   if (scratchpad.Empty() || deleteArmed || waypointCount < 2) return;
   const RouteWaypoint& from = waypoints[waypointCount - 2];
-  if (const char* refusal = RefusalMessage(
-          CheckAirwayEntry(scratchpad.view(), from.ident.view(), {from.latitude, from.longitude}))) {
+  if (const char* refusal = RefusalMessage(CheckAirwayEntry(scratchpad.view(), from.ident.view(),
+                                                            {from.latitude, from.longitude}))) {
     message.Set(refusal);
     return;
   }
