@@ -1,5 +1,5 @@
-// A route file that is damaged or missing beside the module: IDENT says so, airway entries are
-// refused with "NOT IN DATA BASE", and the rest of the FMC works as before.
+// A route file that is damaged or missing beside the module: IDENT says so, airway and procedure
+// entries are refused with "NOT IN DATA BASE", and the rest of the FMC works as before.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/fmc.h"
 #include "navdata/route_data.h"
 #include "navdb/navdb.h"
 #include "route_session.h"
@@ -77,6 +78,43 @@ TEST(RouteFileBesideTheModule, AWrongFileIsRefusedAndEverythingElseWorks) {
       cdu.Settle();
       EXPECT_EQ(cdu.PlanIdents(), std::vector<std::string>({"KSEA", "SEA", "BTG", "KPDX"}))
           << c.name;
+    }
+    if (c.damaged) std::filesystem::remove(path);
+  }
+  EXPECT_NE(corvela::RouteData(), nullptr);
+}
+
+// The Airbus departure and arrival pages: the procedures' column asks for the file, the runways
+// on the left are chosen as ever.
+TEST(RouteFileBesideTheModule, WithoutItTheAirbusRunwaysWorkAndAProcedureIsRefused) {
+  for (const Case& c : kCases) {
+    const std::filesystem::path path =
+        c.damaged ? DamagedCopy() : std::filesystem::path("/nonexistent/Corvela_Routes.dat");
+    {
+      RouteCdu cdu(Look::kAirbus);
+      OtherRouteFile other(path);
+      cdu.LoadPlan({"A      KSEA", "A      KPDX"});
+      cdu.Click("F-PLN Page");
+      cdu.Lsk("L1");
+      EXPECT_EQ(cdu.Title(), "KSEA DEPARTURE") << c.name;
+      EXPECT_EQ(cdu.Label("R1"), "SIDS") << c.name;
+      EXPECT_EQ(cdu.Data("R1"), "") << c.name;
+      cdu.Lsk("R1");
+      EXPECT_EQ(cdu.Bottom(), "NOT IN DATA BASE") << c.name;
+      EXPECT_EQ(cdu.Title(), "KSEA DEPARTURE") << c.name;
+      cdu.Clear();
+      cdu.Lsk("L1");
+      EXPECT_EQ(cdu.Title(), "F-PLN") << c.name;
+      EXPECT_EQ(cdu.Data("L1"), "KSEA" + std::string(cdu.session().fmc()->departureRunway.view()))
+          << c.name;
+      // The arrival runway with its ILS, and no approach's legs: the plan keeps its two airports.
+      cdu.Lsk("L2");
+      EXPECT_EQ(cdu.Title(), "KPDX ARRIVAL") << c.name;
+      cdu.Lsk("L5");
+      cdu.Settle();
+      EXPECT_EQ(cdu.session().fmc()->arrivalRunway.view(), "10R") << c.name;
+      EXPECT_FLOAT_EQ(cdu.session().fmc()->ilsFrequency, 110.5f) << c.name;
+      EXPECT_EQ(cdu.PlanIdents(), std::vector<std::string>({"KSEA", "KPDX"})) << c.name;
     }
     if (c.damaged) std::filesystem::remove(path);
   }
