@@ -374,6 +374,19 @@ TEST(ProcedureChoice, ARunwayTheSidDoesNotServeTakesItOut) {
   EXPECT_FALSE(ChosenIn(route.fmc(), ProcedureSlot::kSidTransition).chosen);
 }
 
+TEST(ProcedureChoice, ARunwayTypedOnRteFitsTheSidsRunwayTransition) {
+  ProcedureRoute route(kBoise, kSpokane);
+  route.DepartFrom("10L");
+  ASSERT_TRUE(Choose(route, kCases[0]));  // GOWEN4 by RW10B
+  route.Click("ROUTE Page");
+  route.Type("28R");
+  route.Lsk("L3");
+  route.Settle();
+  EXPECT_EQ(route.fmc().departureRunway.view(), "28R");
+  // RW28B: CA 3271 ft, VI 172, CF FIMGU.
+  EXPECT_EQ(route.Between(), Idents({"(3271)", "(INTC)", "FIMGU", "BOI"}));
+}
+
 TEST(ProcedureChoice, ANewRouteForgetsTheChoices) {
   ProcedureRoute route(kBoise, kSpokane);
   ASSERT_TRUE(Choose(route, kCases[4]));
