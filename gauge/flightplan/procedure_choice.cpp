@@ -500,9 +500,13 @@ void ClearProcedure(FMC& fmc, ProcedureSlot slot) {
 void ChooseDepartureRunway(FMC& fmc, const RunwayEnd& end) {
   fmc.departureRunway.Set(end.designation.view());
   fmc.PublishDepartureRunway(end);
+  FitSidToDepartureRunway(fmc);
+}
+
+void FitSidToDepartureRunway(FMC& fmc) {
   ProcedureState& state = State(fmc);
   if (!state[ProcedureSlot::kSid].chosen) return;
-  if (!ProcedureServesRunway(state[ProcedureSlot::kSid].index, end.designation.view())) {
+  if (!ProcedureServesRunway(state[ProcedureSlot::kSid].index, fmc.departureRunway.view())) {
     state[ProcedureSlot::kSid] = ChosenProcedure{};
     state[ProcedureSlot::kSidTransition] = ChosenProcedure{};
   }

@@ -80,6 +80,8 @@ void ClearProcedure(FMC& fmc, ProcedureSlot slot);
 // The departure runway chosen on a page: a SID that does not serve it is taken out (with its
 // transition), and a chosen SID's legs are inserted again for that runway's transition.
 void ChooseDepartureRunway(FMC& fmc, const RunwayEnd& end);
+// The same for a departure runway set otherwise (typed on RTE): the chosen SID is fitted to it.
+void FitSidToDepartureRunway(FMC& fmc);
 // The arrival runway with its ILS frequency and course; an approach to another runway is taken
 // out (with its transition).
 void ChooseArrivalRunway(FMC& fmc, const RunwayEnd& end);

@@ -279,6 +279,8 @@ TEST(ProcedureChoice, ConstraintsAreKeptInTheAnnotations) {
 }
 
 TEST(ProcedureChoice, RunwayTransitionsServeTheirRunways) {
+  // The session points the linked module at the route file.
+  ProcedureRoute route(kLosAngeles, kPhoenix);
   // WNNDY3: RW06L, RW06R and RW07B (07L and 07R); nothing from the west runways.
   const auto wnndy = Named(ListSids("KLAX"), "WNNDY3");
   ASSERT_TRUE(wnndy);
@@ -292,7 +294,6 @@ TEST(ProcedureChoice, RunwayTransitionsServeTheirRunways) {
     EXPECT_EQ(ProcedureServesRunway(*wnndy, s.runway), s.served) << s.runway;
     EXPECT_EQ(Named(ListSids("KLAX", s.runway), "WNNDY3").has_value(), s.served) << s.runway;
   }
-  ProcedureRoute route(kLosAngeles, kPhoenix);
   Idents runways;
   for (std::uint32_t j : RunwaysServedBy(*wnndy, route.fmc().departureAirport)) {
     runways.emplace_back(route.fmc().departureAirport.runwayEnds[j].designation.view());
@@ -302,6 +303,7 @@ TEST(ProcedureChoice, RunwayTransitionsServeTheirRunways) {
 }
 
 TEST(ProcedureChoice, SameNamedApproachesAreToldApartByTheirIdentifier) {
+  RouteCdu cdu(Look::kBoeing);  // points the linked module at the route file
   EXPECT_EQ(Names(ListApproaches("KDTW", "04L")),
             Idents({"ILS04L-Y", "ILS04L-Z", "LOC04L", "RNV04L-Y", "RNV04L-Z", "RNP04L-U",
                     "RNP04L-W", "RNP04L-X"}));
@@ -370,6 +372,19 @@ TEST(ProcedureChoice, ARunwayTheSidDoesNotServeTakesItOut) {
   EXPECT_EQ(route.Between(), Idents{});
   EXPECT_FALSE(ChosenIn(route.fmc(), ProcedureSlot::kSid).chosen);
   EXPECT_FALSE(ChosenIn(route.fmc(), ProcedureSlot::kSidTransition).chosen);
+}
+
+TEST(ProcedureChoice, ARunwayTypedOnRteFitsTheSidsRunwayTransition) {
+  ProcedureRoute route(kBoise, kSpokane);
+  route.DepartFrom("10L");
+  ASSERT_TRUE(Choose(route, kCases[0]));  // GOWEN4 by RW10B
+  route.Click("ROUTE Page");
+  route.Type("28R");
+  route.Lsk("L3");
+  route.Settle();
+  EXPECT_EQ(route.fmc().departureRunway.view(), "28R");
+  // RW28B: CA 3271 ft, VI 172, CF FIMGU.
+  EXPECT_EQ(route.Between(), Idents({"(3271)", "(INTC)", "FIMGU", "BOI"}));
 }
 
 TEST(ProcedureChoice, ANewRouteForgetsTheChoices) {
