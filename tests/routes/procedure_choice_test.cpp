@@ -16,6 +16,7 @@
 #include "core/fmc.h"
 #include "flightplan/procedure_choice.h"
 #include "flightplan/route_annotations.h"
+#include "flightplan/route_points.h"
 #include "navdata/route_data.h"
 #include "navdb/navdb.h"
 #include "route_session.h"
@@ -385,6 +386,29 @@ TEST(ProcedureChoice, ARunwayTypedOnRteFitsTheSidsRunwayTransition) {
   EXPECT_EQ(route.fmc().departureRunway.view(), "28R");
   // RW28B: CA 3271 ft, VI 172, CF FIMGU.
   EXPECT_EQ(route.Between(), Idents({"(3271)", "(INTC)", "FIMGU", "BOI"}));
+}
+
+// An older simulator database may lack a fix's key; its module then adds nothing and says
+// nothing. The fix goes in by its position, and the note is on it, not on its neighbour.
+TEST(ProcedureChoice, AFixTheSimulatorsDatabaseLacksGoesInByItsPosition) {
+  ProcedureRoute route(kBoise, kSpokane);
+  PointToInsert fix;
+  fix.point.ident = "FIMGU";
+  fix.point.region = "ZZ";  // no such key
+  fix.point.kind = routes::PointKind::kFix;
+  fix.point.latitude = 43.6;
+  fix.point.longitude = -116.0;
+  fix.note.altitudeKind = Constraint::kAtOrAbove;
+  fix.note.altitude1Ft = 5300;
+  EXPECT_EQ(InsertRoutePoints(route.fmc(), 1, {fix}), 1u);
+  route.Settle();
+  EXPECT_EQ(route.PlanIdents(), Idents({"KBOI", "FIMGU", "KGEG"}));
+  const auto& plan = route.session().flightPlan().waypoints();
+  EXPECT_NEAR(plan[1].position.latitudeDeg, 43.6, 1e-6);
+  const RouteAnnotation* note = route.NoteOf("FIMGU");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->altitude1Ft, 5300);
+  EXPECT_EQ(route.NoteOf("KGEG"), nullptr);
 }
 
 TEST(ProcedureChoice, ANewRouteForgetsTheChoices) {
