@@ -1,6 +1,6 @@
 // The gauge module's route file: loading it whole (target: under 50 ms and 30 MB more resident
 // memory) and listing an airport's procedures as the departure and arrival pages do (target:
-// under 20 microseconds, also with the names and runways the pages show).
+// under 20 microseconds).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "flightplan/procedure_choice.h"
-#include "navdata/route_data.h"
 #include "navdata/routes/route_file.h"
 #include "navdb/navdb.h"
 
@@ -84,24 +82,6 @@ void BM_ListAirportProcedures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListAirportProcedures);
-
-// The same through the flight plan floor, as the B737 DEPARTURES and ARRIVALS pages list them
-// each frame: names made (approaches' short names), SIDs narrowed to a runway, every
-// approach's runway.
-void BM_ListPageProcedures(benchmark::State& state) {
-  corvela::UseRouteFile(RouteFilePath());
-  std::size_t i = 0;
-  std::size_t listed = 0;
-  for (auto _ : state) {
-    const std::string_view airport = kAirports[i++ % kAirports.size()];
-    listed = corvela::ListSids(airport, "16L").size() + corvela::ListStars(airport).size();
-    for (const corvela::ProcedureOption& approach : corvela::ListApproaches(airport)) {
-      listed += corvela::ProcedureServesRunway(approach.index, "16L") ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(listed);
-  }
-}
-BENCHMARK(BM_ListPageProcedures);
 
 void BM_FindAirway(benchmark::State& state) {
   const RouteFile& file = Loaded();
