@@ -77,9 +77,9 @@ TEST(SpeedSchedule, StandardAtmosphereAndTheProfileSpeeds) {
     double mach;
   };
   const Case cases[] = {
-      {FlightPhase::kClimb, 5000, 250, 0},      {FlightPhase::kClimb, 20000, 280, 0},
-      {FlightPhase::kClimb, 35000, 0, 0.78},    {FlightPhase::kCruise, 35000, 0, 0.78},
-      {FlightPhase::kDescent, 9000, 250, 0},    {FlightPhase::kDescent, 24000, 280, 0},
+      {FlightPhase::kClimb, 5000, 250, 0},     {FlightPhase::kClimb, 20000, 280, 0},
+      {FlightPhase::kClimb, 35000, 0, 0.78},   {FlightPhase::kCruise, 35000, 0, 0.78},
+      {FlightPhase::kDescent, 9000, 250, 0},   {FlightPhase::kDescent, 24000, 280, 0},
       {FlightPhase::kDescent, 37000, 0, 0.78},
   };
   for (const Case& c : cases) {
