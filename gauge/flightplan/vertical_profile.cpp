@@ -250,7 +250,8 @@ void PlacePoint(const PredictionInputs& in, const ProfileWork& work, std::uint32
     point.legIndex = first - 1;
     return;
   }
-  std::uint32_t leg = first;
+  // The last leg at the latest, also when the aircraft is on it.
+  std::uint32_t leg = std::min(first, in.count - 2);
   while (leg + 2 < in.count && work.toGoNm[leg + 1] > toGo) ++leg;
   const double length = work.toGoNm[leg] - work.toGoNm[leg + 1];
   const double f = length > 0 ? std::clamp((work.toGoNm[leg] - toGo) / length, 0.0, 1.0) : 0;
