@@ -7,8 +7,12 @@
 #include "airbus_session.h"
 #include "core/display_numbers.h"
 #include "gps/gps_fixture.h"
+<<<<<<< HEAD
 #include "navdata/route_data.h"
 #include "navdb/navdb.h"
+=======
+#include "navdata/performance_data.h"
+>>>>>>> predict
 
 namespace corvela::testing {
 namespace {
@@ -17,6 +21,8 @@ namespace {
 class MultiplesTest : public ::testing::Test {
  protected:
   MultiplesTest() : session_({.navData = sim::testing::GpsWorld()}) {
+    // No predictions: F-PLN's rows are the route's entries, without tops of climb or descent.
+    UsePerformanceFolder("/nonexistent/no-profiles");
     session_.SetAircraftPosition(47.449, -122.309);
     session_.OpenWindow(sim::Look::kAirbus);
     session_.RunFrames(1);
@@ -165,10 +171,15 @@ AirportRecord AirportOfEnds(const char* ident, int ends) {
 
 class DetailPageTest : public AirbusSession {
  protected:
+<<<<<<< HEAD
   void SetUp() override { ReloadRouteFile("/nonexistent/Corvela_Routes.dat"); }
   void TearDown() override {
     ReloadRouteFile(navdb::NavDatabase::DefaultFolder() / routes::kRouteFileName);
   }
+=======
+  // No predictions: F-PLN's rows are the route's entries, without tops of climb or descent.
+  DetailPageTest() { UsePerformanceFolder("/nonexistent/no-profiles"); }
+>>>>>>> predict
   void OpenEntry(const char* lsk) {
     Click("F-PLN Page");
     ClearScratchpad();
