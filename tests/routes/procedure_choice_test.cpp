@@ -38,6 +38,7 @@ constexpr AirportAt kSpokane = {"KGEG", 47.62, -117.534};
 constexpr AirportAt kPhoenix = {"KPHX", 33.434, -112.012};
 constexpr AirportAt kLosAngeles = {"KLAX", 33.942, -118.408};
 constexpr AirportAt kDetroit = {"KDTW", 42.212, -83.353};
+constexpr AirportAt kColumbia = {"KCAE", 33.939, -81.119};
 
 std::string AirportKey(const char* ident) {
   return std::string("A      ") + ident;
@@ -202,6 +203,16 @@ const ProcedureCase kCases[] = {
      nullptr,
      ProcedureSlot::kApproach,
      {"REGGE", "PAYED", "RW04L"}},
+    // CAE: IF CAE, TF AGUVE, PI AGUVE; trunk IF CFFRW, CF AGUVE, CF RW11: AGUVE in to the
+    // procedure turn, then again on the final.
+    {"a fix passed twice",
+     kBoise,
+     kColumbia,
+     nullptr,
+     "ILS11",
+     "CAE",
+     ProcedureSlot::kApproach,
+     {"CAE", "AGUVE", "CFFRW", "AGUVE", "RW11"}},
 };
 
 bool Choose(ProcedureRoute& route, const ProcedureCase& c) {
@@ -326,6 +337,22 @@ TEST(ProcedureChoice, ConstraintsAreKeptInTheAnnotations) {
     EXPECT_EQ(note->speedKind, e.speedKind) << e.ident;
     if (e.speedKind != Constraint::kNone) EXPECT_EQ(note->speedKt, e.speed) << e.ident;
   }
+  // A fix passed twice keeps each pass's constraint: at or above 2200 ft in to the procedure
+  // turn, the glide slope's 2100 ft on the final.
+  ProcedureRoute twice(kBoise, kColumbia);
+  ASSERT_TRUE(Choose(twice, kCases[9]));
+  twice.Settle();
+  std::vector<const RouteAnnotation*> aguve;
+  for (std::uint32_t i = 0; i < twice.fmc().waypointCount; ++i) {
+    if (twice.fmc().waypoints[i].ident == std::string_view("AGUVE")) {
+      aguve.push_back(twice.fmc().routeAnnotations->Find(twice.fmc().waypoints.get(), i));
+    }
+  }
+  ASSERT_EQ(aguve.size(), 2u);
+  ASSERT_TRUE(aguve[0] && aguve[1]);
+  EXPECT_EQ(aguve[0]->altitudeKind, Constraint::kAtOrAbove);
+  EXPECT_EQ(aguve[0]->altitude1Ft, 2200);
+  EXPECT_EQ(aguve[1]->altitude1Ft, 2100);
   // A glide-slope altitude is at or above.
   ProcedureRoute ils(kBoise, kSpokane);
   ASSERT_TRUE(Choose(ils, kCases[4]));
@@ -364,6 +391,8 @@ TEST(ProcedureChoice, SameNamedApproachesAreToldApartByTheirIdentifier) {
   EXPECT_EQ(Names(ListApproaches("KDTW", "04L")),
             Idents({"ILS04L-Y", "ILS04L-Z", "LOC04L", "RNV04L-Y", "RNV04L-Z", "RNP04L-U",
                     "RNP04L-W", "RNP04L-X"}));
+  // "VOR RWY 08" twice, as S08 and V08: the identifiers differ in their first letter.
+  EXPECT_EQ(Names(ListApproaches("KPNS", "08")), Idents({"RNV08", "VOR08-S", "VOR08-V"}));
   const Idents boise = Names(ListApproaches("KBOI", "28L"));
   EXPECT_NE(std::find(boise.begin(), boise.end(), "RNP28L-X"), boise.end());
   EXPECT_NE(std::find(boise.begin(), boise.end(), "RNP28L-Z"), boise.end());
@@ -497,6 +526,33 @@ TEST(ProcedureChoice, TheExportWritesEachConstrainedWaypointsAltitude) {
   EXPECT_NE(positionOf("REAPS").find(",+024000.00"), std::string::npos) << positionOf("REAPS");
   EXPECT_NE(positionOf("EREXE").find(",+009600.00"), std::string::npos) << positionOf("EREXE");
   EXPECT_NE(positionOf("KOLKE").find(",+000000.00"), std::string::npos) << positionOf("KOLKE");
+  std::filesystem::remove_all(documents);
+}
+
+TEST(ProcedureChoice, TheExportWritesEachPassOfAFixPassedTwice) {
+  const auto documents = std::filesystem::temp_directory_path() /
+                         ("corvela-procedure-twice-" + std::to_string(getpid()));
+  const auto folder = documents / "Flight Simulator X Files";
+  std::filesystem::create_directories(folder);
+  {
+    ProcedureRoute route(kBoise, kColumbia, documents);
+    ASSERT_TRUE(Choose(route, kCases[9]));  // ILS11 via CAE
+    route.Settle();
+    ASSERT_TRUE(route.fmc().ExportFlightPlan());
+  }
+  std::string text;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream file(entry.path());
+    text.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  Idents altitudes;
+  for (std::size_t block = text.find("<ATCWaypoint id=\"AGUVE\">"); block != std::string::npos;
+       block = text.find("<ATCWaypoint id=\"AGUVE\">", block + 1)) {
+    const std::size_t start = text.find("<WorldPosition>", block);
+    const std::size_t end = text.find("</WorldPosition>", start);
+    altitudes.push_back(text.substr(end - 10, 10));
+  }
+  EXPECT_EQ(altitudes, Idents({"+002200.00", "+002100.00"}));
   std::filesystem::remove_all(documents);
 }
 
