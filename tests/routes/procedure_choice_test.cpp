@@ -39,6 +39,7 @@ constexpr AirportAt kPhoenix = {"KPHX", 33.434, -112.012};
 constexpr AirportAt kLosAngeles = {"KLAX", 33.942, -118.408};
 constexpr AirportAt kDetroit = {"KDTW", 42.212, -83.353};
 constexpr AirportAt kColumbia = {"KCAE", 33.939, -81.119};
+constexpr AirportAt kSanJuan = {"TJSJ", 18.439, -66.002};
 
 std::string AirportKey(const char* ident) {
   return std::string("A      ") + ident;
@@ -213,6 +214,16 @@ const ProcedureCase kCases[] = {
      "CAE",
      ProcedureSlot::kApproach,
      {"CAE", "AGUVE", "CFFRW", "AGUVE", "RW11"}},
+    // DDP: FC DDP 12.3 NM on 125, CF WESEN; trunk IF WESEN, CF JORIL, CF PATTY, CF JONIB. The
+    // leg from DDP starts at DDP.
+    {"a transition that starts with a leg from a fix",
+     kBoise,
+     kSanJuan,
+     nullptr,
+     "LOC08",
+     "DDP",
+     ProcedureSlot::kApproach,
+     {"DDP", "(D12)", "WESEN", "JORIL", "PATTY", "JONIB"}},
 };
 
 bool Choose(ProcedureRoute& route, const ProcedureCase& c) {

@@ -87,9 +87,20 @@ void AppendExpected(const routes::RouteFile& file, const routes::Transition& tra
     Expected e;
     e.note.altitudeKind = leg.altitudeKind;
     e.note.altitude1Ft = leg.altitude1Ft;
+    e.note.altitude2Ft = leg.altitude2Ft;
     e.note.speedKind = leg.speedKind;
     e.note.speedKt = leg.speedKt;
     if (becomes == LegBecomes::kNothing) continue;
+    // A leg from a fix starts with the fix (none on a SID's runway), with no constraint of its
+    // own.
+    if (MappingOf(leg.path).fromFix && leg.fix != routes::kNoPoint) {
+      const routes::Point fix = file.point(leg.fix);
+      const bool departureRunway = departure && fix.kind == routes::PointKind::kRunway;
+      if (fix.kind != routes::PointKind::kUnnamed && !fix.ident.empty() && !departureRunway &&
+          (out.empty() || out.back().shape != fix.ident)) {
+        out.push_back({std::string(fix.ident), RouteAnnotation{}, false});
+      }
+    }
     if (auto computed = kComputed.find(becomes); computed != kComputed.end()) {
       e.shape = computed->second;
     } else {
@@ -114,6 +125,7 @@ void AppendExpected(const routes::RouteFile& file, const routes::Transition& tra
       if (e.note.altitudeKind == Constraint::kNone) {
         e.note.altitudeKind = out.back().note.altitudeKind;
         e.note.altitude1Ft = out.back().note.altitude1Ft;
+        e.note.altitude2Ft = out.back().note.altitude2Ft;
       }
       if (e.note.speedKind == Constraint::kNone) {
         e.note.speedKind = out.back().note.speedKind;
@@ -398,6 +410,12 @@ class AirportSweep : public RouteCdu {
           corvela::FMC::DistanceNm(position, field) > kRunwayNearAirportNm) {
         Fault("runway point far from its airport", name + " " + got[k]);
       }
+      if (std::getenv("CORVELA_SWEEP_VERBOSE") && got[k].front() == '(' && at[k] > 1) {
+        const PlanWaypoint& before = plan[at[k] - 1];
+        const float nm = corvela::FMC::DistanceNm(
+            {before.position.latitudeDeg, before.position.longitudeDeg}, position);
+        if (nm > 25) std::cout << "far " << nm << " " << name << " " << got[k] << "\n";
+      }
       const RouteAnnotation* note =
           fmc().routeAnnotations->Find(route.data(), static_cast<std::uint32_t>(at[k]));
       const Expected& e = expected[k];
@@ -405,6 +423,7 @@ class AirportSweep : public RouteCdu {
       const Constraint speed = note ? note->speedKind : Constraint::kNone;
       if (altitude != e.note.altitudeKind ||
           (altitude != Constraint::kNone && note->altitude1Ft != e.note.altitude1Ft) ||
+          (altitude == Constraint::kBetween && note->altitude2Ft != e.note.altitude2Ft) ||
           speed != e.note.speedKind || (speed != Constraint::kNone && note->speedKt != e.note.speedKt)) {
         Fault("constraint on the wrong waypoint", name + " " + got[k]);
       }
