@@ -178,6 +178,12 @@ void AddFix(const LegInput& in, LegWalk& walk, std::vector<ProcedurePoint>& poin
   KeepAltitude(in.leg, walk);
   // A departure starts on its runway: the origin stands for it.
   if (fix.kind == routes::PointKind::kRunway && walk.departure) return;
+  // The procedure's own airport is the route's end already (an en-route transition that
+  // starts "IF KASE").
+  if (fix.kind == routes::PointKind::kAirport && walk.airport != nullptr &&
+      walk.airport->ident == fix.ident) {
+    return;
+  }
   ProcedurePoint point = WithConstraints(in.leg);
   point.ident.Set(fix.ident);
   point.region.Set(fix.region);

@@ -40,6 +40,7 @@ constexpr AirportAt kLosAngeles = {"KLAX", 33.942, -118.408};
 constexpr AirportAt kDetroit = {"KDTW", 42.212, -83.353};
 constexpr AirportAt kColumbia = {"KCAE", 33.939, -81.119};
 constexpr AirportAt kSanJuan = {"TJSJ", 18.439, -66.002};
+constexpr AirportAt kAspen = {"KASE", 39.223, -106.869};
 
 std::string AirportKey(const char* ident) {
   return std::string("A      ") + ident;
@@ -224,6 +225,15 @@ const ProcedureCase kCases[] = {
      "DDP",
      ProcedureSlot::kApproach,
      {"DDP", "(D12)", "WESEN", "JORIL", "PATTY", "JONIB"}},
+    // RW33: CA 8238 ft, VM; ALS: IF KASE, DF ALS. The origin is not flown to again.
+    {"an en-route transition that starts at the airport",
+     kAspen,
+     kBoise,
+     "33",
+     "ASPE7",
+     "ALS",
+     ProcedureSlot::kSid,
+     {"(8238)", "(VECTOR)", "ALS"}},
 };
 
 bool Choose(ProcedureRoute& route, const ProcedureCase& c) {

@@ -107,6 +107,7 @@ void AppendExpected(const routes::RouteFile& file, const routes::Transition& tra
       if (leg.fix == routes::kNoPoint) continue;
       const routes::Point fix = file.point(leg.fix);
       if (fix.kind == routes::PointKind::kUnnamed || fix.ident.empty()) continue;
+      if (fix.kind == routes::PointKind::kAirport && fix.ident == airport.ident.view()) continue;
       if (fix.kind == routes::PointKind::kRunway) {
         if (departure) continue;
         const std::string_view runway = fix.ident.substr(std::min<std::size_t>(2, fix.ident.size()));
@@ -135,6 +136,29 @@ void AppendExpected(const routes::RouteFile& file, const routes::Transition& tra
       continue;
     }
     out.push_back(e);
+  }
+}
+
+// Every named fix of the legs, in order, whatever the leg: the fixes a pilot reads on the chart.
+void AppendLegFixes(const routes::RouteFile& file, const routes::Transition& transition,
+                    const AirportRecord& airport, bool departure, Idents& out) {
+  for (std::uint32_t i = 0; i < transition.legCount; ++i) {
+    const routes::Leg leg = file.leg(transition.firstLeg + i);
+    if (leg.fix == routes::kNoPoint) continue;
+    const routes::Point fix = file.point(leg.fix);
+    if (fix.kind == routes::PointKind::kUnnamed || fix.ident.empty()) continue;
+    // The airport itself is the route's end.
+    if (fix.kind == routes::PointKind::kAirport && fix.ident == airport.ident.view()) continue;
+    if (fix.kind == routes::PointKind::kRunway) {
+      if (departure) continue;
+      const std::string_view runway = fix.ident.substr(std::min<std::size_t>(2, fix.ident.size()));
+      bool known = false;
+      for (std::uint32_t r = 0; r < airport.runwayEndCount && r < kMaxRunwayEnds; ++r) {
+        known = known || airport.runwayEnds[r].designation == runway;
+      }
+      if (!known) continue;
+    }
+    if (out.empty() || out.back() != fix.ident) out.emplace_back(fix.ident);
   }
 }
 
@@ -256,7 +280,7 @@ class AirportSweep : public RouteCdu {
   }
 
   void Fault(const std::string& kind, const std::string& example) {
-    if (figures_.faults.size() < 400) figures_.faults.insert(kind + ": " + example);
+    if (figures_.faults.size() < 4000) figures_.faults.insert(kind + ": " + example);
   }
 
   // One runway of the airport for each runway transition (none for a procedure without them).
@@ -336,6 +360,34 @@ class AirportSweep : public RouteCdu {
     Check(file, procedure, slot, transition, departure, name);
   }
 
+  Idents LegFixes(const routes::RouteFile& file, const ProcedureOption& procedure,
+                  ProcedureSlot slot, const std::optional<ProcedureOption>& transition,
+                  bool departure) {
+    Idents fixes;
+    const AirportRecord& record = Record(departure);
+    const auto append = [&](const std::optional<routes::Transition>& t) {
+      if (t) AppendLegFixes(file, *t, record, departure, fixes);
+    };
+    const auto trunks = TransitionsOf(file, procedure.index, TransitionRole::kTrunk);
+    const std::optional<routes::Transition> trunk =
+        trunks.empty() ? std::nullopt : std::optional<routes::Transition>(trunks.front());
+    std::optional<routes::Transition> chosen;
+    if (transition) chosen = file.transition(transition->index);
+    if (slot == ProcedureSlot::kSid) {
+      append(RunwayTransitionFor(file, procedure.index, fmc().departureRunway.view()));
+      append(trunk);
+      append(chosen);
+    } else if (slot == ProcedureSlot::kStar) {
+      append(chosen);
+      append(trunk);
+      append(RunwayTransitionFor(file, procedure.index, fmc().arrivalRunway.view()));
+    } else {
+      append(chosen);
+      append(trunk);
+    }
+    return fixes;
+  }
+
   std::vector<Expected> ExpectedPoints(const routes::RouteFile& file,
                                        const ProcedureOption& procedure, ProcedureSlot slot,
                                        const std::optional<ProcedureOption>& transition,
@@ -388,6 +440,18 @@ class AirportSweep : public RouteCdu {
       if (plan[i].ident == "(ARC)") continue;
       got.push_back(Shape(plan[i].ident));
       at.push_back(i);
+    }
+    Idents fixesGot;
+    for (const std::string& ident : got) {
+      if (ident.front() != '(' && (fixesGot.empty() || fixesGot.back() != ident)) {
+        fixesGot.push_back(ident);
+      }
+    }
+    const Idents fixesWant = LegFixes(file, procedure, slot, transition, departure);
+    if (fixesGot != fixesWant) {
+      Fault("fixes differ from the legs' fixes",
+            name + " want " + ::testing::PrintToString(fixesWant) + " got " +
+                ::testing::PrintToString(fixesGot));
     }
     if (got != want) {
       Fault("points differ from the legs",
