@@ -269,8 +269,15 @@ class AirportSweep : public RouteCdu {
         Choose(file, approach, ProcedureSlot::kApproach, transition, false);
       }
     }
+    // Each approach after a STAR that serves its runway, and the other way round.
+    for (const ProcedureOption& approach : ListApproaches(airport_.ident)) {
+      const std::string_view runway = file.procedure(approach.index).runway;
+      const auto stars = ListStars(airport_.ident, runway);
+      if (!stars.empty() && !runway.empty()) StarWithApproach(file, stars.front(), approach);
+    }
+    ClearProcedure(fmc(), ProcedureSlot::kStar);
     ClearProcedure(fmc(), ProcedureSlot::kApproach);
-    CheckOnlyRoute("approach cleared");
+    CheckOnlyRoute("STAR and approach cleared");
   }
 
  private:
@@ -424,14 +431,56 @@ class AirportSweep : public RouteCdu {
   void Check(const routes::RouteFile& file, const ProcedureOption& procedure, ProcedureSlot slot,
              const std::optional<ProcedureOption>& transition, bool departure,
              const std::string& name) {
+    Compare(ExpectedPoints(file, procedure, slot, transition, departure),
+            LegFixes(file, procedure, slot, transition, departure), departure, name);
+  }
+
+  // Two parts in a row: where the first ends at the fix the second starts from, it goes in
+  // once.
+  template <typename T>
+  static void Join(std::vector<T>& first, const std::vector<T>& second,
+                   bool (*same)(const T&, const T&)) {
+    for (const T& item : second) {
+      if (!first.empty() && same(first.back(), item)) {
+        first.back() = item;
+      } else {
+        first.push_back(item);
+      }
+    }
+  }
+
+  // A STAR and an approach chosen together: the STAR's legs, then the approach's.
+  void StarWithApproach(const routes::RouteFile& file, const ProcedureOption& star,
+                        const ProcedureOption& approach) {
+    ++figures_.choices;
+    const std::string name = Name(approach, std::nullopt) + " after " +
+                             std::string(star.name.view());
+    if (!ChooseApproach(fmc(), approach.index) || !ChooseStar(fmc(), star.index)) {
+      Fault("refused", name + " (" + std::string(fmc().message.view()) + ")");
+      return;
+    }
+    std::vector<Expected> expected =
+        ExpectedPoints(file, star, ProcedureSlot::kStar, std::nullopt, false);
+    Join<Expected>(expected,
+                   ExpectedPoints(file, approach, ProcedureSlot::kApproach, std::nullopt, false),
+                   [](const Expected& a, const Expected& b) {
+                     return a.shape == b.shape && a.shape.front() != '(';
+                   });
+    // The later part's constraints, the earlier's where it has none: as the legs merge.
+    Idents fixes = LegFixes(file, star, ProcedureSlot::kStar, std::nullopt, false);
+    Join<std::string>(fixes, LegFixes(file, approach, ProcedureSlot::kApproach, std::nullopt, false),
+                      [](const std::string& a, const std::string& b) { return a == b; });
+    Compare(expected, fixes, false, name, /*constraints=*/false);
+  }
+
+  void Compare(const std::vector<Expected>& expected, const Idents& fixesWant, bool departure,
+               const std::string& name, bool constraints = true) {
     const auto& plan = session().flightPlan().waypoints();
     if (plan.size() < 2 || plan.front().ident != (departure ? airport_.ident : partner_.ident) ||
         plan.back().ident != (departure ? partner_.ident : airport_.ident)) {
       Fault("route ends lost", name);
       return;
     }
-    const std::vector<Expected> expected =
-        ExpectedPoints(file, procedure, slot, transition, departure);
     Idents want;
     for (const Expected& e : expected) want.push_back(e.shape);
     Idents got;
@@ -447,7 +496,6 @@ class AirportSweep : public RouteCdu {
         fixesGot.push_back(ident);
       }
     }
-    const Idents fixesWant = LegFixes(file, procedure, slot, transition, departure);
     if (fixesGot != fixesWant) {
       Fault("fixes differ from the legs' fixes",
             name + " want " + ::testing::PrintToString(fixesWant) + " got " +
@@ -480,6 +528,7 @@ class AirportSweep : public RouteCdu {
             {before.position.latitudeDeg, before.position.longitudeDeg}, position);
         if (nm > 25) std::cout << "far " << nm << " " << name << " " << got[k] << "\n";
       }
+      if (!constraints) continue;
       const RouteAnnotation* note =
           fmc().routeAnnotations->Find(route.data(), static_cast<std::uint32_t>(at[k]));
       const Expected& e = expected[k];
