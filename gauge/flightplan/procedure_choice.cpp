@@ -330,6 +330,11 @@ bool ChooseProcedure(FMC& fmc, std::uint32_t procedure, ProcedureType type, Proc
                                  : FixedText<12>(RouteData()->procedure(procedure).name);
   state[slot] = ChoiceOf(procedure, name.view());
   state[transitionSlot] = ChosenProcedure{};
+  if (departure) {
+    state.departureAirport.Set(fmc.departureAirport.ident.view());
+  } else {
+    state.arrivalAirport.Set(fmc.arrivalAirport.ident.view());
+  }
   Rebuild(fmc, departure);
   return true;
 }

@@ -147,13 +147,17 @@ void RouteAnnotations::ForgetProceduresGoneFrom(const RouteWaypoint* waypoints,
     return false;
   };
   const auto forgetSide = [&](std::vector<InsertedProcedureWaypoint>& inserted,
+                              const FixedText<8>& airport, std::uint32_t end,
                               std::initializer_list<ProcedureSlot> slots) {
-    if (inserted.empty() || anyInRoute(inserted)) return;
+    const bool otherAirport = count > 0 && !airport.Empty() && !(waypoints[end].ident == airport.view());
+    const bool gone = !inserted.empty() && !anyInRoute(inserted);
+    if (!otherAirport && !gone) return;
     inserted.clear();
     for (ProcedureSlot slot : slots) procedures[slot] = ChosenProcedure{};
   };
-  forgetSide(procedures.departureWaypoints, {ProcedureSlot::kSid, ProcedureSlot::kSidTransition});
-  forgetSide(procedures.arrivalWaypoints,
+  forgetSide(procedures.departureWaypoints, procedures.departureAirport, 0,
+             {ProcedureSlot::kSid, ProcedureSlot::kSidTransition});
+  forgetSide(procedures.arrivalWaypoints, procedures.arrivalAirport, count > 0 ? count - 1 : 0,
              {ProcedureSlot::kStar, ProcedureSlot::kStarTransition, ProcedureSlot::kApproach,
               ProcedureSlot::kApproachTransition});
 }

@@ -526,6 +526,25 @@ TEST(ProcedureChoice, ANewRouteForgetsTheChoices) {
   EXPECT_EQ(route.fmc().routeAnnotations->size(), 0u);
 }
 
+// ASPE7 has no common legs: without a runway it inserts nothing, and a new route to other
+// airports must still forget it.
+TEST(ProcedureChoice, ANewRouteForgetsAChoiceThatInsertedNothing) {
+  ProcedureRoute route(kAspen, kBoise);
+  const auto aspen = Named(ListSids("KASE"), "ASPE7");
+  ASSERT_TRUE(aspen);
+  ASSERT_TRUE(ChooseSid(route.fmc(), *aspen));
+  route.Settle();
+  ASSERT_EQ(route.Between(), Idents{});
+  route.LoadPlan({AirportKey("KBOI"), AirportKey("KGEG")});
+  route.Settle();
+  EXPECT_FALSE(ChosenIn(route.fmc(), ProcedureSlot::kSid).chosen);
+  route.Click("DEP/ARR Page");
+  route.Lsk("L1");
+  EXPECT_EQ(route.Title(), "KBOI DEPARTURES");
+  EXPECT_NE(route.Data("L1"), "NONE");
+  EXPECT_NE(route.Data("R1"), "");
+}
+
 TEST(ProcedureChoice, TheExportWritesEachConstrainedWaypointsAltitude) {
   const auto documents = std::filesystem::temp_directory_path() /
                          ("corvela-procedure-export-" + std::to_string(getpid()));
@@ -615,6 +634,25 @@ TEST(ProcedurePages, NoProceduresOutsideTheUsAndNoneWithoutTheFile) {
     EXPECT_GT(cdu.session().fmc()->ilsFrequency, 108.0f);
     corvela::ReloadRouteFile(navdb::NavDatabase::DefaultFolder() / routes::kRouteFileName);
   }
+}
+
+// KLAS has ten SIDs and eight runway ends: two pages, not a third empty one. The last SID,
+// chosen on the second page, stands alone on the first.
+TEST(ProcedurePages, TheListsHaveThePagesTheyNeedAndAChoiceShowsOnTheFirst) {
+  RouteCdu cdu(Look::kBoeing);
+  cdu.session().SetAircraftPosition(36.08, -115.15);
+  cdu.LoadPlan({AirportKey("KLAS"), AirportKey("KBOI")});
+  cdu.Click("DEP/ARR Page");
+  cdu.Lsk("L1");
+  ASSERT_EQ(cdu.Title(), "KLAS DEPARTURES");
+  ASSERT_EQ(ListSids("KLAS").size(), 10u);
+  EXPECT_EQ(cdu.PageNumber(), "1/2");
+  cdu.Click("NEXT Page");
+  EXPECT_EQ(cdu.PageNumber(), "2/2");
+  EXPECT_EQ(cdu.Data("L5"), "RATPK3");
+  cdu.Lsk("L5");
+  EXPECT_EQ(cdu.PageNumber().substr(0, 2), "1/");
+  EXPECT_EQ(cdu.Data("L1"), "RATPK3 <ACT>");
 }
 
 // The B737 pages narrow: a chosen SID leaves only its runways, a chosen approach offers its

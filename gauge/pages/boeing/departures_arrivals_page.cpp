@@ -34,7 +34,7 @@ void BoeingFMC::DrawDepArrPage() {
   SetData(Row::R6, "ROUTE>");
   const DepArrColumns columns = ColumnsOf(*this);
   const auto rows = static_cast<std::uint32_t>(std::max(columns.left.size(), columns.right.size()));
-  pageCount = rows / kListRows + 1;
+  pageCount = std::max<std::uint32_t>(1, (rows + kListRows - 1) / kListRows);
   KeepPageIndexInFamily();
   detailListFirst = pageIndex * kListRows;
   const auto drawColumn = [&](const std::vector<DepArrEntry>& entries, int firstLine) {
@@ -79,6 +79,12 @@ void BoeingFMC::OnRunwayListKey(Row row) {
   message.Clear();
   entries[j].act(*this, entries[j]);
   if (message.Empty()) scratchpad.Clear();
+  // A choice that narrows or widens the lists starts them again on their first page, where
+  // the chosen procedure now stands.
+  const DepArrColumns after = ColumnsOf(*this);
+  if (after.left.size() != columns.left.size() || after.right.size() != columns.right.size()) {
+    pageIndex = 0;
+  }
 }
 
 template <std::int32_t Page>
