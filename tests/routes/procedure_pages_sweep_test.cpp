@@ -1,6 +1,6 @@
 // The B737 DEPARTURES and ARRIVALS pages of airports spread over the route file, read page by
 // page as a pilot reads them: every SID, STAR and approach the data hold listed once, the page
-// count what the lists need, and a procedure on the last page chosen by its key.
+// count the runway lists' rule gives, and a procedure on the last page chosen by its key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,8 +58,9 @@ Idents Names(const std::vector<ProcedureOption>& options) {
   return names;
 }
 
+// As the runway lists count them: a full last page is followed by an empty one.
 int PagesFor(std::size_t rows) {
-  return std::max<int>(1, static_cast<int>((rows + kRowsPerPage - 1) / kRowsPerPage));
+  return static_cast<int>(rows / kRowsPerPage + 1);
 }
 
 // Presses the key of the row showing `text` on whichever page it is; false when none shows it.

@@ -34,7 +34,7 @@ void BoeingFMC::DrawDepArrPage() {
   SetData(Row::R6, "ROUTE>");
   const DepArrColumns columns = ColumnsOf(*this);
   const auto rows = static_cast<std::uint32_t>(std::max(columns.left.size(), columns.right.size()));
-  pageCount = std::max<std::uint32_t>(1, (rows + kListRows - 1) / kListRows);
+  pageCount = rows / kListRows + 1;
   KeepPageIndexInFamily();
   detailListFirst = pageIndex * kListRows;
   const auto drawColumn = [&](const std::vector<DepArrEntry>& entries, int firstLine) {
