@@ -149,7 +149,8 @@ void RouteAnnotations::ForgetProceduresGoneFrom(const RouteWaypoint* waypoints,
   const auto forgetSide = [&](std::vector<InsertedProcedureWaypoint>& inserted,
                               const FixedText<8>& airport, std::uint32_t end,
                               std::initializer_list<ProcedureSlot> slots) {
-    const bool otherAirport = count > 0 && !airport.Empty() && !(waypoints[end].ident == airport.view());
+    const bool otherAirport =
+        count > 0 && !airport.Empty() && !(waypoints[end].ident == airport.view());
     const bool gone = !inserted.empty() && !anyInRoute(inserted);
     if (!otherAirport && !gone) return;
     inserted.clear();

@@ -38,9 +38,10 @@ void NoteInsertedWaypoint(GpsModuleLink& link, std::uint32_t index, RouteAnnotat
   note.occurrence = 0;
   for (std::uint32_t i = 0; i < index; ++i) {
     const HeldWaypoint before = WaypointAt(link, i);
-    note.occurrence += before.ident == inserted.ident.view() &&
-                       std::fabs(before.position.latitude - inserted.position.latitude) < kSamePlaceDeg &&
-                       std::fabs(before.position.longitude - inserted.position.longitude) < kSamePlaceDeg;
+    note.occurrence +=
+        before.ident == inserted.ident.view() &&
+        std::fabs(before.position.latitude - inserted.position.latitude) < kSamePlaceDeg &&
+        std::fabs(before.position.longitude - inserted.position.longitude) < kSamePlaceDeg;
   }
   notes.AddInserted(note);
 }

@@ -25,7 +25,8 @@ bool Named(const routes::Point& point) {
   return point.kind != routes::PointKind::kUnnamed && !point.ident.empty();
 }
 
-routes::Point PointOf(const routes::RouteFile& file, const routes::Airway& airway, std::uint32_t i) {
+routes::Point PointOf(const routes::RouteFile& file, const routes::Airway& airway,
+                      std::uint32_t i) {
   return file.point(file.airwayPoint(airway.firstPoint + i).point);
 }
 
@@ -111,14 +112,16 @@ TEST(AirwaySweep, EveryAirwayGivesItsFixesBetweenTwoOfThemBothWays) {
     for (const Pair pair : PairsOf(*file, airway)) {
       const routes::Point from = PointOf(*file, airway, pair.from);
       const routes::Point to = PointOf(*file, airway, pair.to);
-      const AirwaySegment segment =
-          FindAirwaySegment(airway.designation, from.ident, {from.latitude, from.longitude}, to.ident);
+      const AirwaySegment segment = FindAirwaySegment(airway.designation, from.ident,
+                                                      {from.latitude, from.longitude}, to.ident);
       ++segments;
       shared += sharedName;
       const std::vector<routes::Point> want = ExpectedSegment(*file, airway, pair);
-      repeated += want.size() != static_cast<std::size_t>(pair.to > pair.from ? pair.to - pair.from
-                                                                              : pair.from - pair.to);
-      bool same = segment.refusal == RouteDataRefusal::kNone && segment.points.size() == want.size();
+      repeated +=
+          want.size() !=
+          static_cast<std::size_t>(pair.to > pair.from ? pair.to - pair.from : pair.from - pair.to);
+      bool same =
+          segment.refusal == RouteDataRefusal::kNone && segment.points.size() == want.size();
       for (std::size_t k = 0; same && k < want.size(); ++k) {
         same = segment.points[k].ident == want[k].ident &&
                segment.points[k].latitude == want[k].latitude &&
@@ -127,9 +130,8 @@ TEST(AirwaySweep, EveryAirwayGivesItsFixesBetweenTwoOfThemBothWays) {
       if (!same && faults.size() < 200) faults.insert(Describe(airway, from, to));
     }
   }
-  std::cout << "[ sweep    ] " << file->airwayCount() << " airways, " << segments
-            << " segments (" << shared << " of a shared designation, " << repeated
-            << " across a repeated fix)\n";
+  std::cout << "[ sweep    ] " << file->airwayCount() << " airways, " << segments << " segments ("
+            << shared << " of a shared designation, " << repeated << " across a repeated fix)\n";
   EXPECT_GT(shared, 0);
   for (const std::string& fault : faults) ADD_FAILURE() << "segment differs: " << fault;
 }

@@ -129,9 +129,8 @@ TEST(ProcedurePagesSweep, DeparturesAndArrivalsListEveryProcedureOfTheData) {
         << airport.ident << " ARRIVALS";
     if (!approaches.empty()) {
       ASSERT_TRUE(PressRowShowing(cdu, approaches.back(), kRightRows, arrivals.pages));
-      EXPECT_EQ(
-          std::string(ChosenIn(*cdu.session().fmc(), ProcedureSlot::kApproach).name.view()),
-          approaches.back())
+      EXPECT_EQ(std::string(ChosenIn(*cdu.session().fmc(), ProcedureSlot::kApproach).name.view()),
+                approaches.back())
           << airport.ident;
     }
   }

@@ -110,7 +110,8 @@ void AppendExpected(const routes::RouteFile& file, const routes::Transition& tra
       if (fix.kind == routes::PointKind::kAirport && fix.ident == airport.ident.view()) continue;
       if (fix.kind == routes::PointKind::kRunway) {
         if (departure) continue;
-        const std::string_view runway = fix.ident.substr(std::min<std::size_t>(2, fix.ident.size()));
+        const std::string_view runway =
+            fix.ident.substr(std::min<std::size_t>(2, fix.ident.size()));
         bool known = false;
         for (std::uint32_t r = 0; r < airport.runwayEndCount && r < kMaxRunwayEnds; ++r) {
           known = known || airport.runwayEnds[r].designation == runway;
@@ -214,8 +215,8 @@ class AirportSweep : public RouteCdu {
     std::set<std::string> names;
     for (const ProcedureOption& option : options) {
       if (!names.insert(std::string(option.name.view())).second) {
-        Fault("two options of one name", airport_.ident + " " + what + " " +
-                                             std::string(option.name.view()));
+        Fault("two options of one name",
+              airport_.ident + " " + what + " " + std::string(option.name.view()));
       }
       if (option.name.Empty()) Fault("an option without a name", airport_.ident + " " + what);
     }
@@ -453,8 +454,8 @@ class AirportSweep : public RouteCdu {
   void StarWithApproach(const routes::RouteFile& file, const ProcedureOption& star,
                         const ProcedureOption& approach) {
     ++figures_.choices;
-    const std::string name = Name(approach, std::nullopt) + " after " +
-                             std::string(star.name.view());
+    const std::string name =
+        Name(approach, std::nullopt) + " after " + std::string(star.name.view());
     if (!ChooseApproach(fmc(), approach.index) || !ChooseStar(fmc(), star.index)) {
       Fault("refused", name + " (" + std::string(fmc().message.view()) + ")");
       return;
@@ -468,7 +469,8 @@ class AirportSweep : public RouteCdu {
                    });
     // The later part's constraints, the earlier's where it has none: as the legs merge.
     Idents fixes = LegFixes(file, star, ProcedureSlot::kStar, std::nullopt, false);
-    Join<std::string>(fixes, LegFixes(file, approach, ProcedureSlot::kApproach, std::nullopt, false),
+    Join<std::string>(fixes,
+                      LegFixes(file, approach, ProcedureSlot::kApproach, std::nullopt, false),
                       [](const std::string& a, const std::string& b) { return a == b; });
     Compare(expected, fixes, false, name, /*constraints=*/false);
   }
@@ -497,14 +499,13 @@ class AirportSweep : public RouteCdu {
       }
     }
     if (fixesGot != fixesWant) {
-      Fault("fixes differ from the legs' fixes",
-            name + " want " + ::testing::PrintToString(fixesWant) + " got " +
-                ::testing::PrintToString(fixesGot));
+      Fault("fixes differ from the legs' fixes", name + " want " +
+                                                     ::testing::PrintToString(fixesWant) + " got " +
+                                                     ::testing::PrintToString(fixesGot));
     }
     if (got != want) {
-      Fault("points differ from the legs",
-            name + " want " + ::testing::PrintToString(want) + " got " +
-                ::testing::PrintToString(got));
+      Fault("points differ from the legs", name + " want " + ::testing::PrintToString(want) +
+                                               " got " + ::testing::PrintToString(got));
       return;
     }
     // The plan as the route cache holds it, for the note of each of a place's waypoints.
@@ -518,8 +519,7 @@ class AirportSweep : public RouteCdu {
     for (std::size_t k = 0; k < got.size(); ++k) {
       const PlanWaypoint& waypoint = plan[at[k]];
       const Position position{waypoint.position.latitudeDeg, waypoint.position.longitudeDeg};
-      if (expected[k].runway &&
-          corvela::FMC::DistanceNm(position, field) > kRunwayNearAirportNm) {
+      if (expected[k].runway && corvela::FMC::DistanceNm(position, field) > kRunwayNearAirportNm) {
         Fault("runway point far from its airport", name + " " + got[k]);
       }
       if (std::getenv("CORVELA_SWEEP_VERBOSE") && got[k].front() == '(' && at[k] > 1) {
@@ -537,7 +537,8 @@ class AirportSweep : public RouteCdu {
       if (altitude != e.note.altitudeKind ||
           (altitude != Constraint::kNone && note->altitude1Ft != e.note.altitude1Ft) ||
           (altitude == Constraint::kBetween && note->altitude2Ft != e.note.altitude2Ft) ||
-          speed != e.note.speedKind || (speed != Constraint::kNone && note->speedKt != e.note.speedKt)) {
+          speed != e.note.speedKind ||
+          (speed != Constraint::kNone && note->speedKt != e.note.speedKt)) {
         Fault("constraint on the wrong waypoint", name + " " + got[k]);
       }
     }
