@@ -101,20 +101,21 @@ FixedText<80> PositionText(double latitude, double longitude) {
 // The altitude a waypoint's constraint gives it, in feet: the value of an at, at or above and at
 // or below constraint, the lower limit of a between one (the least the aircraft may be at);
 // 0 without a constraint.
-double ConstraintAltitudeFt(const FMC& fmc, const RouteWaypoint& waypoint) {
+double ConstraintAltitudeFt(const FMC& fmc, std::uint32_t index) {
   if (!fmc.routeAnnotations) return 0;
-  const RouteAnnotation* note = fmc.routeAnnotations->Find(waypoint);
+  const RouteAnnotation* note = fmc.routeAnnotations->Find(fmc.waypoints.get(), index);
   if (note == nullptr || note->altitudeKind == routes::Constraint::kNone) return 0;
   return note->altitude1Ft;
 }
 
-void WriteWaypoint(Document& document, const FMC& fmc, const RouteWaypoint& waypoint) {
+void WriteWaypoint(Document& document, const FMC& fmc, std::uint32_t index) {
+  const RouteWaypoint& waypoint = fmc.waypoints[index];
   std::string ident = Escaped(waypoint.ident.view());
   document.Line(2, "<ATCWaypoint id=\"%s\">", ident.c_str());
   document.Line(3, "<ATCWaypointType>%s</ATCWaypointType>", WaypointType(waypoint));
   document.Line(3, "<WorldPosition>%s,%+010.2f</WorldPosition>",
                 PositionText(waypoint.latitude, waypoint.longitude).c_str(),
-                ConstraintAltitudeFt(fmc, waypoint));
+                ConstraintAltitudeFt(fmc, index));
   if (!waypoint.airway.Empty()) {
     document.Line(3, "<ATCAirway>%s</ATCAirway>", Escaped(waypoint.airway.view()).c_str());
   }
@@ -179,7 +180,7 @@ std::string FlightPlanDocument(const FMC& fmc) {
   document.Line(3, "<AppVersionBuild>60905</AppVersionBuild>");
   document.Line(2, "</AppVersion>");
   for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
-    WriteWaypoint(document, fmc, fmc.waypoints[i]);
+    WriteWaypoint(document, fmc, i);
   }
   document.Line(1, "</FlightPlan.FlightPlan>");
   document.Line(0, "</SimBase.Document>");

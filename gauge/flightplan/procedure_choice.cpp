@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/units.h"
@@ -329,6 +330,11 @@ bool ChooseProcedure(FMC& fmc, std::uint32_t procedure, ProcedureType type, Proc
                                  : FixedText<12>(RouteData()->procedure(procedure).name);
   state[slot] = ChoiceOf(procedure, name.view());
   state[transitionSlot] = ChosenProcedure{};
+  if (departure) {
+    state.departureAirport.Set(fmc.departureAirport.ident.view());
+  } else {
+    state.arrivalAirport.Set(fmc.arrivalAirport.ident.view());
+  }
   Rebuild(fmc, departure);
   return true;
 }
@@ -438,17 +444,26 @@ FixedText<12> ApproachDisplayName(std::uint32_t procedure) {
   } else {
     name.Format("%s%.*s", prefix, static_cast<int>(p.runway.size()), p.runway.data());
   }
-  // Approaches of one name ("ILS RWY 26L" for I26LY and I26LZ) stand next to each other in the
-  // file and differ in the letter their identifier ends with.
+  // Approaches of one name stand next to each other in the file and are told apart by the
+  // letter where their identifiers differ: the last for "ILS RWY 26L" (I26LY, I26LZ), the
+  // first for "VOR RWY 08" (S08, V08).
   const auto sameName = [&](std::uint32_t other) {
     return other < file->procedureCount() && file->procedure(other).name == p.name &&
            file->procedure(other).type == p.type;
   };
-  const bool shared = (procedure > 0 && sameName(procedure - 1)) || sameName(procedure + 1);
+  std::optional<std::uint32_t> twin;
+  if (procedure > 0 && sameName(procedure - 1)) twin = procedure - 1;
+  if (!twin && sameName(procedure + 1)) twin = procedure + 1;
   const std::string_view ident = p.ident;
-  if (shared && !ident.empty()) {
+  if (twin && !ident.empty()) {
+    const std::string_view other = file->procedure(*twin).ident;
+    std::size_t differs = 0;
+    while (differs + 1 < ident.size() && differs < other.size() &&
+           ident[differs] == other[differs]) {
+      ++differs;
+    }
     name.Append("-");
-    name.AppendChar(ident.back());
+    name.AppendChar(ident[differs]);
   }
   return name;
 }

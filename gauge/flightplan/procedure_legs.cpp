@@ -178,6 +178,12 @@ void AddFix(const LegInput& in, LegWalk& walk, std::vector<ProcedurePoint>& poin
   KeepAltitude(in.leg, walk);
   // A departure starts on its runway: the origin stands for it.
   if (fix.kind == routes::PointKind::kRunway && walk.departure) return;
+  // The procedure's own airport is the route's end already (an en-route transition that
+  // starts "IF KASE").
+  if (fix.kind == routes::PointKind::kAirport && walk.airport != nullptr &&
+      walk.airport->ident == fix.ident) {
+    return;
+  }
   ProcedurePoint point = WithConstraints(in.leg);
   point.ident.Set(fix.ident);
   point.region.Set(fix.region);
@@ -280,6 +286,15 @@ void AddArcPoints(const LegInput& in, LegWalk& walk, std::vector<ProcedurePoint>
   AddFix(in, walk, points);
 }
 
+// A leg from a fix starts there: the fix goes in first (once, when the leg before ends there),
+// without the constraints, which are the computed end's.
+void AddStartFix(const LegInput& in, LegWalk& walk, std::vector<ProcedurePoint>& points) {
+  routes::Leg start = in.leg;
+  start.altitudeKind = routes::Constraint::kNone;
+  start.speedKind = routes::Constraint::kNone;
+  AddFix({in.file, start, in.next, in.mapping}, walk, points);
+}
+
 using Builder = void (*)(const LegInput&, LegWalk&, std::vector<ProcedurePoint>&);
 
 // In the order of LegBecomes.
@@ -303,6 +318,7 @@ void AppendLegPoints(const routes::RouteFile& file, const routes::Transition& tr
     if (i + 1 < transition.legCount) next = file.leg(transition.firstLeg + i + 1);
     const PathTerminatorMapping& mapping = MappingOf(leg.path);
     const LegInput in{file, leg, next ? &*next : nullptr, mapping};
+    if (mapping.fromFix) AddStartFix(in, walk, points);
     kBuilders[static_cast<std::size_t>(mapping.becomes)](in, walk, points);
   }
 }

@@ -43,6 +43,10 @@ struct ProcedureState {
   ChosenProcedure slots[kProcedureSlotCount];
   std::vector<InsertedProcedureWaypoint> departureWaypoints;  // after the origin
   std::vector<InsertedProcedureWaypoint> arrivalWaypoints;    // before the destination
+  // The route's ends the choices were made for: a route to other airports is another route,
+  // even when the choices inserted nothing (a SID of headings only).
+  FixedText<8> departureAirport;
+  FixedText<8> arrivalAirport;
 
   ChosenProcedure& operator[](ProcedureSlot slot) { return slots[static_cast<int>(slot)]; }
 };

@@ -18,17 +18,39 @@ bool SamePlace(const RouteAnnotation& note, std::string_view ident, Position pos
          std::fabs(note.position.longitude - position.longitude) < kSamePlaceDeg;
 }
 
+bool SamePlace(const RouteWaypoint& a, const RouteWaypoint& b) {
+  return a.ident == b.ident.view() && std::fabs(a.latitude - b.latitude) < kSamePlaceDeg &&
+         std::fabs(a.longitude - b.longitude) < kSamePlaceDeg;
+}
+
+// How many waypoints before `index` lie at the place of the one at `index`.
+std::uint32_t OccurrenceOf(const RouteWaypoint* waypoints, std::uint32_t index) {
+  std::uint32_t earlier = 0;
+  for (std::uint32_t i = 0; i < index; ++i) earlier += SamePlace(waypoints[i], waypoints[index]);
+  return earlier;
+}
+
 }  // namespace
 
 void RouteAnnotations::Add(const RouteAnnotation& note) {
   auto same = std::find_if(notes_.begin(), notes_.end(), [&](const RouteAnnotation& other) {
-    return SamePlace(other, note.ident.view(), note.position);
+    return SamePlace(other, note.ident.view(), note.position) &&
+           other.occurrence == note.occurrence;
   });
   if (same != notes_.end()) {
     *same = note;
   } else {
     notes_.push_back(note);
   }
+}
+
+void RouteAnnotations::AddInserted(const RouteAnnotation& note) {
+  for (RouteAnnotation& other : notes_) {
+    if (SamePlace(other, note.ident.view(), note.position) && other.occurrence >= note.occurrence) {
+      ++other.occurrence;
+    }
+  }
+  notes_.push_back(note);
 }
 
 void RouteAnnotations::Forget(const std::vector<InsertedProcedureWaypoint>& waypoints) {
@@ -76,18 +98,29 @@ const RouteAnnotation* RouteAnnotations::Find(const RouteWaypoint& waypoint) con
   return nullptr;
 }
 
+const RouteAnnotation* RouteAnnotations::Find(const RouteWaypoint* waypoints,
+                                              std::uint32_t index) const {
+  const RouteWaypoint& waypoint = waypoints[index];
+  const Position position{waypoint.latitude, waypoint.longitude};
+  const std::uint32_t occurrence = OccurrenceOf(waypoints, index);
+  for (const RouteAnnotation& note : notes_) {
+    if (SamePlace(note, waypoint.ident.view(), position) && note.occurrence == occurrence) {
+      return &note;
+    }
+  }
+  // A note made without counting the place's waypoints (an airway's exit) is its first one's.
+  return Find(waypoint);
+}
+
 void RouteAnnotations::ApplyTo(RouteWaypoint* waypoints, std::uint32_t count) {
   std::vector<bool> used(notes_.size(), false);
   for (std::uint32_t i = 0; i < count; ++i) {
     RouteWaypoint& waypoint = waypoints[i];
-    const Position position{waypoint.latitude, waypoint.longitude};
-    for (std::size_t n = 0; n < notes_.size(); ++n) {
-      if (!SamePlace(notes_[n], waypoint.ident.view(), position)) continue;
-      used[n] = true;
-      // The first waypoint has no leg into it.
-      if (i > 0 && waypoint.airway.Empty()) waypoint.airway.Set(notes_[n].airway.view());
-      break;
-    }
+    const RouteAnnotation* note = Find(waypoints, i);
+    if (note == nullptr) continue;
+    used[static_cast<std::size_t>(note - notes_.data())] = true;
+    // The first waypoint has no leg into it.
+    if (i > 0 && waypoint.airway.Empty()) waypoint.airway.Set(note->airway.view());
   }
   std::size_t kept = 0;
   for (std::size_t n = 0; n < notes_.size(); ++n) {
@@ -114,13 +147,18 @@ void RouteAnnotations::ForgetProceduresGoneFrom(const RouteWaypoint* waypoints,
     return false;
   };
   const auto forgetSide = [&](std::vector<InsertedProcedureWaypoint>& inserted,
+                              const FixedText<8>& airport, std::uint32_t end,
                               std::initializer_list<ProcedureSlot> slots) {
-    if (inserted.empty() || anyInRoute(inserted)) return;
+    const bool otherAirport =
+        count > 0 && !airport.Empty() && !(waypoints[end].ident == airport.view());
+    const bool gone = !inserted.empty() && !anyInRoute(inserted);
+    if (!otherAirport && !gone) return;
     inserted.clear();
     for (ProcedureSlot slot : slots) procedures[slot] = ChosenProcedure{};
   };
-  forgetSide(procedures.departureWaypoints, {ProcedureSlot::kSid, ProcedureSlot::kSidTransition});
-  forgetSide(procedures.arrivalWaypoints,
+  forgetSide(procedures.departureWaypoints, procedures.departureAirport, 0,
+             {ProcedureSlot::kSid, ProcedureSlot::kSidTransition});
+  forgetSide(procedures.arrivalWaypoints, procedures.arrivalAirport, count > 0 ? count - 1 : 0,
              {ProcedureSlot::kStar, ProcedureSlot::kStarTransition, ProcedureSlot::kApproach,
               ProcedureSlot::kApproachTransition});
 }

@@ -26,6 +26,10 @@ struct RouteAnnotation {
   std::int32_t altitude2Ft = 0;  // the upper when between
   routes::Constraint speedKind = routes::Constraint::kNone;
   std::int32_t speedKt = 0;
+  // Which of the route's waypoints at this place the note is for, counted from the start: a
+  // procedure may pass one fix twice with other constraints (in to a procedure turn, then in
+  // on the final).
+  std::uint32_t occurrence = 0;
 };
 
 // The altitude and speed constraints of one note copied onto another.
@@ -35,8 +39,13 @@ class RouteAnnotations {
  public:
   // A later note on the same waypoint replaces the earlier one.
   void Add(const RouteAnnotation& note);
-  // The note of a waypoint of the route cache; null when it has none.
+  // The note of a waypoint just inserted as its place's `note.occurrence`-th: the notes of the
+  // waypoints of that place after it move one on.
+  void AddInserted(const RouteAnnotation& note);
+  // The note of a waypoint of the route cache; null when it has none. With the route, the note
+  // of that one of the waypoints at its place.
   const RouteAnnotation* Find(const RouteWaypoint& waypoint) const;
+  const RouteAnnotation* Find(const RouteWaypoint* waypoints, std::uint32_t index) const;
   // Fills the airways the GPS module left empty, and forgets notes of waypoints no longer in
   // the route.
   void ApplyTo(RouteWaypoint* waypoints, std::uint32_t count);

@@ -1,5 +1,7 @@
 #include "flightplan/route_points.h"
 
+#include <cmath>
+
 #include "core/fmc.h"
 #include "flightplan/flight_plan_edits.h"
 #include "navdata/gps_module_link.h"
@@ -8,15 +10,40 @@ namespace corvela {
 
 namespace {
 
-// The waypoint the GPS module now holds at `index`, as the mirror will read it.
+// The GPS module gives back the position it was given, give or take its own rounding.
+constexpr double kSamePlaceDeg = 1e-4;
+
+struct HeldWaypoint {
+  FixedText<16> ident;
+  Position position;
+};
+
+HeldWaypoint WaypointAt(GpsModuleLink& link, std::uint32_t index) {
+  link.SetNumber(GpsProperty::kFlightPlanWaypointIndex, index);
+  HeldWaypoint held;
+  const char* ident = link.GetString(GpsProperty::kFlightPlanWaypointIdent);
+  held.ident.Set(ident != nullptr ? ident : "");
+  held.position = {link.GetNumber(GpsProperty::kFlightPlanWaypointLatitude),
+                   link.GetNumber(GpsProperty::kFlightPlanWaypointLongitude)};
+  return held;
+}
+
+// The waypoint the GPS module now holds at `index`, as the mirror will read it; counted among
+// the waypoints of its place before it, as a procedure may pass one fix twice.
 void NoteInsertedWaypoint(GpsModuleLink& link, std::uint32_t index, RouteAnnotation note,
                           RouteAnnotations& notes) {
-  link.SetNumber(GpsProperty::kFlightPlanWaypointIndex, index);
-  const char* ident = link.GetString(GpsProperty::kFlightPlanWaypointIdent);
-  note.ident.Set(ident != nullptr ? ident : "");
-  note.position = {link.GetNumber(GpsProperty::kFlightPlanWaypointLatitude),
-                   link.GetNumber(GpsProperty::kFlightPlanWaypointLongitude)};
-  notes.Add(note);
+  const HeldWaypoint inserted = WaypointAt(link, index);
+  note.ident = inserted.ident;
+  note.position = inserted.position;
+  note.occurrence = 0;
+  for (std::uint32_t i = 0; i < index; ++i) {
+    const HeldWaypoint before = WaypointAt(link, i);
+    note.occurrence +=
+        before.ident == inserted.ident.view() &&
+        std::fabs(before.position.latitude - inserted.position.latitude) < kSamePlaceDeg &&
+        std::fabs(before.position.longitude - inserted.position.longitude) < kSamePlaceDeg;
+  }
+  notes.AddInserted(note);
 }
 
 double WaypointCount(GpsModuleLink& link) {

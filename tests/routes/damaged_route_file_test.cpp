@@ -28,10 +28,26 @@ class OtherRouteFile {
   ~OtherRouteFile() { corvela::ReloadRouteFile(CommittedFile()); }
 };
 
-std::filesystem::path DamagedCopy() {
-  std::ifstream in(CommittedFile(), std::ios::binary);
-  std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+using Bytes = std::vector<char>;
+
+// The committed file's bytes spoiled one way.
+void FlipOneBit(Bytes& bytes) {
   bytes[bytes.size() / 3] ^= 0x10;  // one bit of one leg
+}
+void Truncate(Bytes& bytes) {
+  bytes.resize(bytes.size() * 2 / 3);
+}
+void WrongVersion(Bytes& bytes) {
+  bytes[8] = 2;  // the format version follows the 8-byte magic
+}
+void Empty(Bytes& bytes) {
+  bytes.clear();
+}
+
+std::filesystem::path SpoiltCopy(void (*spoil)(Bytes&)) {
+  std::ifstream in(CommittedFile(), std::ios::binary);
+  Bytes bytes{std::istreambuf_iterator<char>(in), {}};
+  spoil(bytes);
   const auto path = std::filesystem::temp_directory_path() /
                     ("corvela-damaged-routes-" + std::to_string(getpid()) + ".dat");
   std::ofstream out(path, std::ios::binary);
@@ -41,23 +57,42 @@ std::filesystem::path DamagedCopy() {
 
 struct Case {
   const char* name;
-  bool damaged;  // else missing
+  void (*spoil)(Bytes&);  // null: no file at all
   const char* identText;
 };
 
 const Case kCases[] = {
-    {"damaged", true, "DAMAGED"},
-    {"missing", false, "MISSING"},
+    {"one bit flipped", FlipOneBit, "DAMAGED"},
+    {"truncated", Truncate, "DAMAGED"},
+    {"another version", WrongVersion, "DAMAGED"},
+    {"empty", Empty, "DAMAGED"},
+    {"missing", nullptr, "MISSING"},
+};
+
+// The spoilt file of a case, taken away after the test.
+class CaseFile {
+ public:
+  explicit CaseFile(const Case& c)
+      : path_(c.spoil != nullptr ? SpoiltCopy(c.spoil)
+                                 : std::filesystem::path("/nonexistent/Corvela_Routes.dat")),
+        spoilt_(c.spoil != nullptr) {}
+  ~CaseFile() {
+    if (spoilt_) std::filesystem::remove(path_);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  bool spoilt_;
 };
 
 TEST(RouteFileBesideTheModule, AWrongFileIsRefusedAndEverythingElseWorks) {
   for (const Case& c : kCases) {
-    const std::filesystem::path path =
-        c.damaged ? DamagedCopy() : std::filesystem::path("/nonexistent/Corvela_Routes.dat");
+    const CaseFile file(c);
     {
       // After the session: a linked module's session points it at the committed file.
       RouteCdu cdu(Look::kBoeing);
-      OtherRouteFile other(path);
+      OtherRouteFile other(file.path());
       EXPECT_EQ(corvela::RouteData(), nullptr) << c.name;
       cdu.Click("INIT REF Page");
       cdu.Lsk("L6");
@@ -78,8 +113,37 @@ TEST(RouteFileBesideTheModule, AWrongFileIsRefusedAndEverythingElseWorks) {
       cdu.Settle();
       EXPECT_EQ(cdu.PlanIdents(), std::vector<std::string>({"KSEA", "SEA", "BTG", "KPDX"}))
           << c.name;
+
+      // DEPARTURES: a SID asked for is not in the data base; the runways are chosen as ever.
+      cdu.Click("DEP/ARR Page");
+      cdu.Lsk("L1");
+      EXPECT_EQ(cdu.Title(), "KSEA DEPARTURES") << c.name;
+      EXPECT_EQ(cdu.Label("L1"), "SIDS") << c.name;
+      cdu.Lsk("L1");
+      EXPECT_EQ(cdu.Bottom(), "NOT IN DATA BASE") << c.name;
+      cdu.Clear();
+      EXPECT_EQ(cdu.Label("R1"), "RUNWAYS") << c.name;
+      cdu.Lsk("R1");
+      EXPECT_EQ(cdu.Data("R1").substr(0, 5), "<ACT>") << c.name;
+      EXPECT_FALSE(cdu.session().fmc()->departureRunway.Empty()) << c.name;
+
+      // ARRIVALS: a STAR asked for is not in the data base; a runway still brings its ILS.
+      cdu.Click("DEP/ARR Page");
+      cdu.Lsk("R2");
+      EXPECT_EQ(cdu.Title(), "KPDX ARRIVALS") << c.name;
+      EXPECT_EQ(cdu.Label("L1"), "STARS") << c.name;
+      cdu.Lsk("L1");
+      EXPECT_EQ(cdu.Bottom(), "NOT IN DATA BASE") << c.name;
+      cdu.Clear();
+      EXPECT_EQ(cdu.Label("R1"), "RUNWAYS") << c.name;
+      cdu.Lsk("R5");
+      EXPECT_EQ(cdu.Data("R5"), "<ACT> 10R") << c.name;
+      EXPECT_EQ(cdu.session().fmc()->arrivalRunway.view(), "10R") << c.name;
+      EXPECT_FLOAT_EQ(cdu.session().fmc()->ilsFrequency, 110.5f) << c.name;
+      cdu.Settle();
+      EXPECT_EQ(cdu.PlanIdents(), std::vector<std::string>({"KSEA", "SEA", "BTG", "KPDX"}))
+          << c.name;
     }
-    if (c.damaged) std::filesystem::remove(path);
   }
   EXPECT_NE(corvela::RouteData(), nullptr);
 }
@@ -88,11 +152,10 @@ TEST(RouteFileBesideTheModule, AWrongFileIsRefusedAndEverythingElseWorks) {
 // on the left are chosen as ever.
 TEST(RouteFileBesideTheModule, WithoutItTheAirbusRunwaysWorkAndAProcedureIsRefused) {
   for (const Case& c : kCases) {
-    const std::filesystem::path path =
-        c.damaged ? DamagedCopy() : std::filesystem::path("/nonexistent/Corvela_Routes.dat");
+    const CaseFile file(c);
     {
       RouteCdu cdu(Look::kAirbus);
-      OtherRouteFile other(path);
+      OtherRouteFile other(file.path());
       cdu.LoadPlan({"A      KSEA", "A      KPDX"});
       cdu.Click("F-PLN Page");
       cdu.Lsk("L1");
@@ -116,7 +179,28 @@ TEST(RouteFileBesideTheModule, WithoutItTheAirbusRunwaysWorkAndAProcedureIsRefus
       EXPECT_FLOAT_EQ(cdu.session().fmc()->ilsFrequency, 110.5f) << c.name;
       EXPECT_EQ(cdu.PlanIdents(), std::vector<std::string>({"KSEA", "KPDX"})) << c.name;
     }
-    if (c.damaged) std::filesystem::remove(path);
+  }
+  EXPECT_NE(corvela::RouteData(), nullptr);
+}
+
+// The Airbus route entry detail page: an airway asked for is not in the data base, and the page
+// and the plan stay as they were.
+TEST(RouteFileBesideTheModule, WithoutItTheAirbusAirwayIsRefused) {
+  for (const Case& c : kCases) {
+    const CaseFile file(c);
+    RouteCdu cdu(Look::kAirbus);
+    OtherRouteFile other(file.path());
+    cdu.LoadPlan({"A      KSEA", "WK1    MCKEN", "A      KPDX"});
+    cdu.Click("F-PLN Page");
+    cdu.Lsk("L2");  // MCKEN's detail page
+    EXPECT_EQ(cdu.Label("R1"), "VIA") << c.name;
+    cdu.Type("V23");
+    cdu.Lsk("R1");
+    EXPECT_EQ(cdu.Bottom(), "NOT IN DATA BASE") << c.name;
+    EXPECT_EQ(cdu.Data("R1"), "[     ]") << c.name;
+    cdu.Clear();
+    cdu.Settle();
+    EXPECT_EQ(cdu.PlanIdents(), std::vector<std::string>({"KSEA", "MCKEN", "KPDX"})) << c.name;
   }
   EXPECT_NE(corvela::RouteData(), nullptr);
 }

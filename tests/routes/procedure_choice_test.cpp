@@ -38,6 +38,9 @@ constexpr AirportAt kSpokane = {"KGEG", 47.62, -117.534};
 constexpr AirportAt kPhoenix = {"KPHX", 33.434, -112.012};
 constexpr AirportAt kLosAngeles = {"KLAX", 33.942, -118.408};
 constexpr AirportAt kDetroit = {"KDTW", 42.212, -83.353};
+constexpr AirportAt kColumbia = {"KCAE", 33.939, -81.119};
+constexpr AirportAt kSanJuan = {"TJSJ", 18.439, -66.002};
+constexpr AirportAt kAspen = {"KASE", 39.223, -106.869};
 
 std::string AirportKey(const char* ident) {
   return std::string("A      ") + ident;
@@ -202,6 +205,35 @@ const ProcedureCase kCases[] = {
      nullptr,
      ProcedureSlot::kApproach,
      {"REGGE", "PAYED", "RW04L"}},
+    // CAE: IF CAE, TF AGUVE, PI AGUVE; trunk IF CFFRW, CF AGUVE, CF RW11: AGUVE in to the
+    // procedure turn, then again on the final.
+    {"a fix passed twice",
+     kBoise,
+     kColumbia,
+     nullptr,
+     "ILS11",
+     "CAE",
+     ProcedureSlot::kApproach,
+     {"CAE", "AGUVE", "CFFRW", "AGUVE", "RW11"}},
+    // DDP: FC DDP 12.3 NM on 125, CF WESEN; trunk IF WESEN, CF JORIL, CF PATTY, CF JONIB. The
+    // leg from DDP starts at DDP.
+    {"a transition that starts with a leg from a fix",
+     kBoise,
+     kSanJuan,
+     nullptr,
+     "LOC08",
+     "DDP",
+     ProcedureSlot::kApproach,
+     {"DDP", "(D12)", "WESEN", "JORIL", "PATTY", "JONIB"}},
+    // RW33: CA 8238 ft, VM; ALS: IF KASE, DF ALS. The origin is not flown to again.
+    {"an en-route transition that starts at the airport",
+     kAspen,
+     kBoise,
+     "33",
+     "ASPE7",
+     "ALS",
+     ProcedureSlot::kSid,
+     {"(8238)", "(VECTOR)", "ALS"}},
 };
 
 bool Choose(ProcedureRoute& route, const ProcedureCase& c) {
@@ -326,6 +358,22 @@ TEST(ProcedureChoice, ConstraintsAreKeptInTheAnnotations) {
     EXPECT_EQ(note->speedKind, e.speedKind) << e.ident;
     if (e.speedKind != Constraint::kNone) EXPECT_EQ(note->speedKt, e.speed) << e.ident;
   }
+  // A fix passed twice keeps each pass's constraint: at or above 2200 ft in to the procedure
+  // turn, the glide slope's 2100 ft on the final.
+  ProcedureRoute twice(kBoise, kColumbia);
+  ASSERT_TRUE(Choose(twice, kCases[9]));
+  twice.Settle();
+  std::vector<const RouteAnnotation*> aguve;
+  for (std::uint32_t i = 0; i < twice.fmc().waypointCount; ++i) {
+    if (twice.fmc().waypoints[i].ident == std::string_view("AGUVE")) {
+      aguve.push_back(twice.fmc().routeAnnotations->Find(twice.fmc().waypoints.get(), i));
+    }
+  }
+  ASSERT_EQ(aguve.size(), 2u);
+  ASSERT_TRUE(aguve[0] && aguve[1]);
+  EXPECT_EQ(aguve[0]->altitudeKind, Constraint::kAtOrAbove);
+  EXPECT_EQ(aguve[0]->altitude1Ft, 2200);
+  EXPECT_EQ(aguve[1]->altitude1Ft, 2100);
   // A glide-slope altitude is at or above.
   ProcedureRoute ils(kBoise, kSpokane);
   ASSERT_TRUE(Choose(ils, kCases[4]));
@@ -364,6 +412,8 @@ TEST(ProcedureChoice, SameNamedApproachesAreToldApartByTheirIdentifier) {
   EXPECT_EQ(Names(ListApproaches("KDTW", "04L")),
             Idents({"ILS04L-Y", "ILS04L-Z", "LOC04L", "RNV04L-Y", "RNV04L-Z", "RNP04L-U",
                     "RNP04L-W", "RNP04L-X"}));
+  // "VOR RWY 08" twice, as S08 and V08: the identifiers differ in their first letter.
+  EXPECT_EQ(Names(ListApproaches("KPNS", "08")), Idents({"RNV08", "VOR08-S", "VOR08-V"}));
   const Idents boise = Names(ListApproaches("KBOI", "28L"));
   EXPECT_NE(std::find(boise.begin(), boise.end(), "RNP28L-X"), boise.end());
   EXPECT_NE(std::find(boise.begin(), boise.end(), "RNP28L-Z"), boise.end());
@@ -476,6 +526,25 @@ TEST(ProcedureChoice, ANewRouteForgetsTheChoices) {
   EXPECT_EQ(route.fmc().routeAnnotations->size(), 0u);
 }
 
+// ASPE7 has no common legs: without a runway it inserts nothing, and a new route to other
+// airports must still forget it.
+TEST(ProcedureChoice, ANewRouteForgetsAChoiceThatInsertedNothing) {
+  ProcedureRoute route(kAspen, kBoise);
+  const auto aspen = Named(ListSids("KASE"), "ASPE7");
+  ASSERT_TRUE(aspen);
+  ASSERT_TRUE(ChooseSid(route.fmc(), *aspen));
+  route.Settle();
+  ASSERT_EQ(route.Between(), Idents{});
+  route.LoadPlan({AirportKey("KBOI"), AirportKey("KGEG")});
+  route.Settle();
+  EXPECT_FALSE(ChosenIn(route.fmc(), ProcedureSlot::kSid).chosen);
+  route.Click("DEP/ARR Page");
+  route.Lsk("L1");
+  EXPECT_EQ(route.Title(), "KBOI DEPARTURES");
+  EXPECT_NE(route.Data("L1"), "NONE");
+  EXPECT_NE(route.Data("R1"), "");
+}
+
 TEST(ProcedureChoice, TheExportWritesEachConstrainedWaypointsAltitude) {
   const auto documents = std::filesystem::temp_directory_path() /
                          ("corvela-procedure-export-" + std::to_string(getpid()));
@@ -497,6 +566,33 @@ TEST(ProcedureChoice, TheExportWritesEachConstrainedWaypointsAltitude) {
   EXPECT_NE(positionOf("REAPS").find(",+024000.00"), std::string::npos) << positionOf("REAPS");
   EXPECT_NE(positionOf("EREXE").find(",+009600.00"), std::string::npos) << positionOf("EREXE");
   EXPECT_NE(positionOf("KOLKE").find(",+000000.00"), std::string::npos) << positionOf("KOLKE");
+  std::filesystem::remove_all(documents);
+}
+
+TEST(ProcedureChoice, TheExportWritesEachPassOfAFixPassedTwice) {
+  const auto documents = std::filesystem::temp_directory_path() /
+                         ("corvela-procedure-twice-" + std::to_string(getpid()));
+  const auto folder = documents / "Flight Simulator X Files";
+  std::filesystem::create_directories(folder);
+  {
+    ProcedureRoute route(kBoise, kColumbia, documents);
+    ASSERT_TRUE(Choose(route, kCases[9]));  // ILS11 via CAE
+    route.Settle();
+    ASSERT_TRUE(route.fmc().ExportFlightPlan());
+  }
+  std::string text;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream file(entry.path());
+    text.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  Idents altitudes;
+  for (std::size_t block = text.find("<ATCWaypoint id=\"AGUVE\">"); block != std::string::npos;
+       block = text.find("<ATCWaypoint id=\"AGUVE\">", block + 1)) {
+    const std::size_t start = text.find("<WorldPosition>", block);
+    const std::size_t end = text.find("</WorldPosition>", start);
+    altitudes.push_back(text.substr(end - 10, 10));
+  }
+  EXPECT_EQ(altitudes, Idents({"+002200.00", "+002100.00"}));
   std::filesystem::remove_all(documents);
 }
 
@@ -538,6 +634,24 @@ TEST(ProcedurePages, NoProceduresOutsideTheUsAndNoneWithoutTheFile) {
     EXPECT_GT(cdu.session().fmc()->ilsFrequency, 108.0f);
     corvela::ReloadRouteFile(navdb::NavDatabase::DefaultFolder() / routes::kRouteFileName);
   }
+}
+
+// KLAS has ten SIDs: the last, chosen on the second page, stands alone on the first, where the
+// narrowed list starts again.
+TEST(ProcedurePages, AChoiceOnALaterPageShowsOnTheFirst) {
+  RouteCdu cdu(Look::kBoeing);
+  cdu.session().SetAircraftPosition(36.08, -115.15);
+  cdu.LoadPlan({AirportKey("KLAS"), AirportKey("KBOI")});
+  cdu.Click("DEP/ARR Page");
+  cdu.Lsk("L1");
+  ASSERT_EQ(cdu.Title(), "KLAS DEPARTURES");
+  ASSERT_EQ(ListSids("KLAS").size(), 10u);
+  cdu.Click("NEXT Page");
+  EXPECT_EQ(cdu.PageNumber().substr(0, 2), "2/");
+  EXPECT_EQ(cdu.Data("L5"), "RATPK3");
+  cdu.Lsk("L5");
+  EXPECT_EQ(cdu.PageNumber().substr(0, 2), "1/");
+  EXPECT_EQ(cdu.Data("L1"), "RATPK3 <ACT>");
 }
 
 // The B737 pages narrow: a chosen SID leaves only its runways, a chosen approach offers its

@@ -79,6 +79,12 @@ void BoeingFMC::OnRunwayListKey(Row row) {
   message.Clear();
   entries[j].act(*this, entries[j]);
   if (message.Empty()) scratchpad.Clear();
+  // A choice that narrows or widens the lists starts them again on their first page, where
+  // the chosen procedure now stands.
+  const DepArrColumns after = ColumnsOf(*this);
+  if (after.left.size() != columns.left.size() || after.right.size() != columns.right.size()) {
+    pageIndex = 0;
+  }
 }
 
 template <std::int32_t Page>
