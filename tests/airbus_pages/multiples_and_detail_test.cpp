@@ -7,12 +7,9 @@
 #include "airbus_session.h"
 #include "core/display_numbers.h"
 #include "gps/gps_fixture.h"
-<<<<<<< HEAD
+#include "navdata/performance_data.h"
 #include "navdata/route_data.h"
 #include "navdb/navdb.h"
-=======
-#include "navdata/performance_data.h"
->>>>>>> predict
 
 namespace corvela::testing {
 namespace {
@@ -171,15 +168,12 @@ AirportRecord AirportOfEnds(const char* ident, int ends) {
 
 class DetailPageTest : public AirbusSession {
  protected:
-<<<<<<< HEAD
-  void SetUp() override { ReloadRouteFile("/nonexistent/Corvela_Routes.dat"); }
-  void TearDown() override {
     ReloadRouteFile(navdb::NavDatabase::DefaultFolder() / routes::kRouteFileName);
-  }
-=======
   // No predictions: F-PLN's rows are the route's entries, without tops of climb or descent.
   DetailPageTest() { UsePerformanceFolder("/nonexistent/no-profiles"); }
->>>>>>> predict
+  void SetUp() override { ReloadRouteFile("/nonexistent/Corvela_Routes.dat"); }
+  void TearDown() override {
+  }
   void OpenEntry(const char* lsk) {
     Click("F-PLN Page");
     ClearScratchpad();
