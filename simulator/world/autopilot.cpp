@@ -148,8 +148,9 @@ void Autopilot::Step(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways
       Fly(aircraft, plan, runways, seconds);
       break;
   }
-  Burn(aircraft, seconds);
-  if (aircraft.fuelWeightLb <= 0 && FuelBurnLbPerHour(phase_) > 0) RunOutOfFuel(aircraft);
+  const double burnLbPerHour = BurnLbPerHour(aircraft);
+  Burn(aircraft, burnLbPerHour, seconds);
+  if (aircraft.fuelWeightLb <= 0 && burnLbPerHour > 0) RunOutOfFuel(aircraft);
 }
 
 void Autopilot::RunOutOfFuel(Aircraft& aircraft) {
@@ -187,7 +188,7 @@ void Autopilot::Roll(Aircraft& aircraft, double seconds) {
   MoveAlong(aircraft, seconds);
   if (aircraft.groundSpeedKt < kRotationSpeedKt) return;
   aircraft.onGround = false;
-  aircraft.verticalSpeedFpm = ClimbRateFpm(aircraft.altitudeFeet);
+  aircraft.verticalSpeedFpm = performance_.ClimbRateFpm(aircraft.altitudeFeet);
   phase_ = FlightPhase::kClimb;
   legStart_ = PositionOf(aircraft);
 }
@@ -270,7 +271,7 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
     toGoNm_ = kNoRouteNm;
     ClimbOrDescend(aircraft, cruiseFeet, 0, seconds);
     aircraft.groundSpeedKt =
-        Approach(aircraft.groundSpeedKt, TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+        Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
                  kAirAccelerationKtPerS * seconds);
     MoveAlong(aircraft, seconds);
     return;
@@ -324,7 +325,7 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
   }
   ClimbOrDescend(aircraft, cruiseFeet, fieldFeet, seconds);
   aircraft.groundSpeedKt =
-      Approach(aircraft.groundSpeedKt, TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+      Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
                kAirAccelerationKtPerS * seconds);
   MoveAlong(aircraft, seconds);
   if (!leg.last) return;
@@ -373,7 +374,7 @@ bool Autopilot::Circle(Aircraft& aircraft, const FlightPlan& plan,
   aircraft.verticalSpeedFpm = (next - aircraft.altitudeFeet) / minutes;
   aircraft.altitudeFeet = next;
   aircraft.groundSpeedKt =
-      Approach(aircraft.groundSpeedKt, TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+      Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
                kAirAccelerationKtPerS * seconds);
   MoveAlong(aircraft, seconds);
   return true;
@@ -397,7 +398,7 @@ void Autopilot::ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fie
   double next = altitude;
   switch (phase_) {
     case FlightPhase::kClimb:
-      next = std::min(altitude + ClimbRateFpm(altitude) * minutes, cruiseFeet);
+      next = std::min(altitude + performance_.ClimbRateFpm(altitude) * minutes, cruiseFeet);
       break;
     case FlightPhase::kCruise:
       next = Approach(altitude, cruiseFeet, kCruiseChangeFpm * minutes);
@@ -429,9 +430,13 @@ void Autopilot::Touchdown(Aircraft& aircraft, const std::optional<RunwayTarget>&
   brakingKtPerS_ = std::max(1.0, decelerationMs2 / kMetresPerSecondPerKnot);
 }
 
-void Autopilot::Burn(Aircraft& aircraft, double seconds) const {
+double Autopilot::BurnLbPerHour(const Aircraft& aircraft) const {
+  return performance_.FuelBurnLbPerHour(phase_, aircraft.totalWeightLb(), aircraft.altitudeFeet);
+}
+
+void Autopilot::Burn(Aircraft& aircraft, double lbPerHour, double seconds) const {
   aircraft.fuelWeightLb =
-      std::max(0.0, aircraft.fuelWeightLb - FuelBurnLbPerHour(phase_) * seconds / kSecondsPerHour);
+      std::max(0.0, aircraft.fuelWeightLb - lbPerHour * seconds / kSecondsPerHour);
 }
 
 }  // namespace corvela::sim

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "world/aircraft.h"
+#include "world/aircraft_performance.h"
 #include "world/flight_phase.h"
 #include "world/flight_plan.h"
 #include "world/published_runway.h"
@@ -38,6 +39,9 @@ class RunwaySource {
 class Autopilot {
  public:
   bool engaged() const { return engaged_; }
+  // What the aircraft can do: the look's performance profile, else the built-in figures.
+  void SetPerformance(AircraftPerformance performance) { performance_ = std::move(performance); }
+  const AircraftPerformance& performance() const { return performance_; }
   FlightPhase phase() const { return phase_; }
 
   // On the ground the flight starts (line-up, then the roll); in the air it takes the route.
@@ -79,9 +83,11 @@ class Autopilot {
   // True while the aircraft still circles to lose height.
   bool Circle(Aircraft& aircraft, const FlightPlan& plan, const std::optional<RunwayTarget>& runway,
               double fieldFeet, double seconds);
-  void Burn(Aircraft& aircraft, double seconds) const;
+  double BurnLbPerHour(const Aircraft& aircraft) const;
+  void Burn(Aircraft& aircraft, double lbPerHour, double seconds) const;
   void RunOutOfFuel(Aircraft& aircraft);
 
+  AircraftPerformance performance_;
   bool engaged_ = false;
   FlightPhase phase_ = FlightPhase::kParked;
   double lineUpSeconds_ = 0;
