@@ -1,0 +1,146 @@
+// The FMC's predictions along the route: when the aircraft passes each waypoint, at what altitude
+// and with how much fuel on board, where it reaches the cruise level (top of climb) and where it
+// leaves it (top of descent), and when and with how much fuel it reaches the destination.
+//
+//   const RoutePredictions& p = PredictionsOf(fmc);
+//   if (p.valid && p.waypoints[i].valid) Show(p.waypoints[i].utcSeconds, p.waypoints[i].altitudeFt);
+//   if (p.topOfDescent.valid) StartDownWhenRemainingNm(p.topOfDescent.distanceToDestinationNm);
+//
+// Distances. Every distance here is measured along the route as the route cache has it: from the
+// aircraft to the active waypoint (the great circle the GPS module measures,
+// `activeWaypointDistance`), then the legs' lengths (`legDistance`) to the last waypoint. Turns
+// are not flown short: no leg is cut. Three measures are given:
+//   - distanceFromAircraftNm: from the aircraft's position at the time of the computation;
+//   - distanceFromOriginNm: from the route's first waypoint (the aircraft's distance from it is
+//     the route's whole length less what remains);
+//   - distanceToDestinationNm: what remains to the last waypoint from the point; it does not
+//     change as the aircraft flies, so it is the one to compare with the distance that remains
+//     (`remainingDistance`, the GPS module's remaining total distance) to know when the aircraft
+//     reaches the point.
+//
+// The model (no wind: ground speed is true airspeed; the standard atmosphere; no turns):
+//   - Speeds from the profile (navdata/performance_profile.h), by phase, through
+//     `flightplan/speed_schedule.h`: climb at climb_cas_kt (the first below 10,000 ft, the second
+//     above) until that CAS reaches climb_mach, then the Mach; cruise at cruise_mach (or the climb
+//     CAS above 10,000 ft when the cruise level is below the Mach's crossover); descent at
+//     descent_mach, then descent_cas_kt (the second above 10,000 ft, the first below).
+//   - Climb from the aircraft's altitude (the departure's elevation on the ground: take-off at
+//     once, no taxi) at climb_rate_fpm to the cruise level, levelling off under an at or below
+//     (or at, or between) constraint of a climb waypoint until that waypoint is passed.
+//   - Cruise at the cruise level (`cruiseAltitude`).
+//   - Descent computed backwards from the last waypoint's altitude (its elevation) at
+//     descent_rate_fpm: below an at or below (at, between) constraint of a descent waypoint the
+//     path levels off from where it reaches the constraint until that waypoint, so the aircraft
+//     crosses it at or below; where the path would cross an at or above (at, between) waypoint
+//     too low, it is raised to the constraint at that waypoint (a steeper descent after it).
+//     A constraint belongs to the climb when its waypoint lies in the first half of the route,
+//     to the descent otherwise.
+//   - When the climb meets the descent path before the cruise level, the two meet there: no
+//     cruise, top of climb and top of descent at that point.
+//   - Fuel flow from the profile's grids (fuel_flow climb, cruise, descent) at the gross weight
+//     at the start of each step and the step's middle altitude; level steps outside the cruise
+//     (a level-off under a constraint) burn the cruise flow at their altitude.
+//
+// Integration, step by step (the stand-in integrates its flight with the same steps to be
+// compared with these figures):
+//   - Climb and descent in altitude steps of at most kAltitudeStepFt (1,000 ft), each ending at
+//     a multiple of 1,000 ft, at the cruise level or at a constraint's altitude. In a step from
+//     h0 to h1, with h the middle altitude (h0 + h1) / 2: time = |h1 - h0| / rate(h) minutes,
+//     where rate is climb_rate_fpm or descent_rate_fpm interpolated at h; distance = TAS(h) x
+//     time; fuel = flow(phase, weight at the step's start, h) x time.
+//   - Level flight (cruise, level-offs) in distance steps of at most kLevelStepNm (50 NM), also
+//     ended at every waypoint: time = distance / TAS(altitude); fuel = cruise flow(weight at the
+//     step's start, altitude) x time.
+//   - A waypoint inside a step gets the time, altitude and fuel of the step interpolated
+//     linearly by distance.
+//
+// When: the flight plan floor recomputes at the route cache's refresh when the route (its
+// waypoints, positions, constraints or active waypoint), the cruise level or the weights (a
+// change of more than kWeightChangeLb not explained by the fuel burnt) change, and otherwise every
+// kRecomputeSeconds of simulator time; never in every frame. Without a profile (missing or
+// damaged file), a route or a clock, `valid` is false and the pages show dashes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/records.h"
+#include "navdata/performance_data.h"
+#include "navdata/performance_profile.h"
+
+namespace corvela {
+
+class FMC;
+
+inline constexpr double kAltitudeStepFt = 1000;
+inline constexpr double kLevelStepNm = 50;
+inline constexpr double kRecomputeSeconds = 5;
+inline constexpr double kWeightChangeLb = 100;
+// The fuel the aircraft must still have at the destination (alternate and final reserve) until
+// one can be entered: below it the look warns.
+inline constexpr double kReserveFuelLb = 5000;
+inline constexpr double kSecondsPerDay = 86400;
+
+// What the aircraft is predicted to do from where it is.
+enum class PredictedPhase : std::uint8_t {
+  kPreflight,  // on the ground: take-off at once from the route's first waypoint
+  kClimb,
+  kCruise,
+  kDescent,
+};
+
+struct WaypointPrediction {
+  bool valid = false;              // false for waypoints already flown past, or without a model
+  double utcSeconds = 0;           // UTC, seconds since midnight, wrapped into 0..86400
+  double altitudeFt = 0;           // predicted altitude crossing the waypoint
+  double fuelLb = 0;               // fuel on board crossing it
+  double casKt = 0;                // predicted speed: CAS, and the Mach when mach is true
+  double mach = 0;
+  bool speedIsMach = false;        // at or above the crossover of its phase
+  FlightPhase phase = FlightPhase::kCruise;  // the phase the aircraft is in crossing it
+  double distanceToDestinationNm = 0;
+};
+
+// The top of climb or of descent.
+struct VerticalPoint {
+  bool valid = false;  // false when the point is behind the aircraft or not reached
+  double distanceFromAircraftNm = 0;
+  double distanceFromOriginNm = 0;
+  double distanceToDestinationNm = 0;
+  Position position;
+  // The leg it lies on: the route cache index of the waypoint the leg leaves (the leg from
+  // waypoint legIndex to waypoint legIndex + 1, whose length is waypoints[legIndex].legDistance).
+  std::uint32_t legIndex = 0;
+  double utcSeconds = 0;
+  double altitudeFt = 0;
+  double fuelLb = 0;
+};
+
+struct RoutePredictions {
+  bool valid = false;
+  PredictedPhase phase = PredictedPhase::kPreflight;
+  double computedAtUtcSeconds = 0;  // the simulator's UTC when computed
+  double cruiseAltitudeFt = 0;      // the level the prediction flies (the entered or plan's)
+  // One per route cache waypoint, same index; waypoints before the active one are not valid.
+  std::vector<WaypointPrediction> waypoints;
+  VerticalPoint topOfClimb;
+  VerticalPoint topOfDescent;
+  bool destinationValid = false;
+  double destinationUtcSeconds = 0;
+  double destinationFuelLb = 0;  // may be negative: the fuel runs out before
+  double reserveFuelLb = kReserveFuelLb;
+  bool fuelBelowReserve = false;  // destinationFuelLb < reserveFuelLb
+  // How many times the predictions were computed (the cadence's witness in tests).
+  std::uint32_t computationCount = 0;
+};
+
+// The FMC's latest predictions; all invalid until the first computation.
+const RoutePredictions& PredictionsOf(FMC& fmc);
+
+// The look's aircraft whose profile the predictions fly; the look sets it when it is made.
+void UsePredictionAircraft(FMC& fmc, ProfileAircraft aircraft);
+
+// Recomputes when due (see "When" above); called by the route cache's refresh.
+void UpdatePredictions(FMC& fmc);
+
+}  // namespace corvela
