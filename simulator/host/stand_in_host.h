@@ -114,7 +114,8 @@ class StandInHost {
   // Changes whenever a named variable is made or written.
   std::uint64_t namedVariableGeneration() const { return namedVariableGeneration_; }
 
-  // Every key event the module sent, oldest first; radio events also tune the radios.
+  // Every key event the module sent, oldest first; radio events also tune the radios, the
+  // autopilot altitude event selects the altitude the autopilot flies to.
   const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
   void TriggerKeyEvent(std::uint32_t event, std::uint32_t value);
 

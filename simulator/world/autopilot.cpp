@@ -32,6 +32,8 @@ constexpr double kLandingWithinNm = 1.0;
 // A published runway further than this from the plan's airport is stale.
 constexpr double kSameAirportNm = 10;
 constexpr double kCruiseChangeFpm = 1500;
+// A selected altitude this close is held as it is, not climbed or descended to.
+constexpr double kLevelBandFt = 100;
 // How far the aircraft rolls after touchdown, as a share of the runway left.
 constexpr double kRolloutShareOfRunway = 0.6;
 constexpr double kShortestRolloutMetres = 400;
@@ -269,7 +271,7 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
   if (!plan.IsActive()) {
     // Nothing to fly to: straight ahead at the cruising altitude.
     toGoNm_ = kNoRouteNm;
-    ClimbOrDescend(aircraft, cruiseFeet, 0, seconds);
+    ClimbOrDescend(aircraft, cruiseFeet, 0, false, seconds);
     aircraft.groundSpeedKt =
         Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
                  kAirAccelerationKtPerS * seconds);
@@ -323,7 +325,9 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
       (stage_ == Stage::kFinal || (!runway && toGoNm_ < kFinalApproachNm))) {
     phase_ = FlightPhase::kApproach;
   }
-  ClimbOrDescend(aircraft, cruiseFeet, fieldFeet, seconds);
+  const bool finalLegs = stage_ == Stage::kToFinal || stage_ == Stage::kFinal ||
+                         (!runway && plan.activeIndex() == last);
+  ClimbOrDescend(aircraft, cruiseFeet, fieldFeet, finalLegs, seconds);
   aircraft.groundSpeedKt =
       Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
                kAirAccelerationKtPerS * seconds);
@@ -381,7 +385,11 @@ bool Autopilot::Circle(Aircraft& aircraft, const FlightPlan& plan,
 }
 
 void Autopilot::ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fieldFeet,
-                               double seconds) {
+                               bool finalLegs, double seconds) {
+  if (selectedFeet_) {
+    FlySelectedAltitude(aircraft, *selectedFeet_, fieldFeet, finalLegs, seconds);
+    return;
+  }
   const double altitude = aircraft.altitudeFeet;
   const double pathFeet = fieldFeet + PathHeightFt(toGoNm_);
   const bool pastTopOfDescent = pathFeet <= altitude;
@@ -407,6 +415,41 @@ void Autopilot::ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fie
       next =
           std::max({std::min(altitude, pathFeet), altitude - kMostDescentFpm * minutes, fieldFeet});
       break;
+  }
+  aircraft.verticalSpeedFpm = (next - altitude) / minutes;
+  aircraft.altitudeFeet = next;
+}
+
+void Autopilot::FlySelectedAltitude(Aircraft& aircraft, double selectedFeet, double fieldFeet,
+                                    bool finalLegs, double seconds) {
+  const double altitude = aircraft.altitudeFeet;
+  const double pathFeet = fieldFeet + PathHeightFt(toGoNm_);
+  // On the legs to the runway, on or above the 3° path: down the path, whatever is selected.
+  const bool onThePath = finalLegs && altitude >= pathFeet - 1;
+  const bool descending = phase_ == FlightPhase::kDescent || phase_ == FlightPhase::kApproach;
+  if (!descending && !onThePath) {
+    if (selectedFeet > altitude + kLevelBandFt) {
+      phase_ = FlightPhase::kClimb;
+    } else if (selectedFeet < altitude - kLevelBandFt) {
+      phase_ = FlightPhase::kDescent;
+    } else if (phase_ == FlightPhase::kClimb && altitude >= selectedFeet - 1) {
+      phase_ = FlightPhase::kCruise;
+    }
+  } else if (!descending) {
+    phase_ = FlightPhase::kDescent;
+  }
+  const double minutes = seconds / kSecondsPerMinute;
+  double next = altitude;
+  if (onThePath) {
+    next = std::max({pathFeet, altitude - kMostDescentFpm * minutes, fieldFeet});
+  } else if (phase_ == FlightPhase::kClimb) {
+    next = std::min(altitude + performance_.ClimbRateFpm(altitude) * minutes, selectedFeet);
+  } else if (phase_ == FlightPhase::kCruise) {
+    next = Approach(altitude, selectedFeet, kCruiseChangeFpm * minutes);
+  } else if (altitude > selectedFeet) {
+    // Down to the selection and held there; never up again once the descent has begun.
+    next = std::max({selectedFeet, altitude - performance_.DescentRateFpm(altitude) * minutes,
+                     fieldFeet});
   }
   aircraft.verticalSpeedFpm = (next - altitude) / minutes;
   aircraft.altitudeFeet = next;

@@ -446,3 +446,41 @@ TEST(Flight, TheAircraftLineCarriesTheSimulatorsUtcClock) {
 
 }  // namespace
 }  // namespace corvela::sim
+
+namespace corvela::sim {
+namespace {
+
+// The FMC's altitude through the autopilot altitude key event: climbed to at the profile's rate
+// and held, then descended to at its descent rate; the 3° path to the runway still lands it.
+TEST(Flight, TheSelectedAltitudeIsFlownToAndHeld) {
+  ScriptedFlight flight;
+  ASSERT_EQ(flight.Run("plan load \"" + kFlights + "/KSEA-KPDX.pln\"\nseconds 2\n"),
+            ScriptRunner::kOk)
+      << flight.errors_.str();
+  StandInHost& host = flight.session_.host();
+  host.TriggerKeyEvent(corvela::key_events::kApAltVarSetEnglish, 9000);
+  ASSERT_EQ(host.autopilot().selectedAltitudeFeet(), 9000);
+  ASSERT_EQ(flight.Run("autopilot on\nseconds 400\n"), ScriptRunner::kOk)
+      << flight.errors_.str();
+  nlohmann::json level = flight.Aircraft();
+  EXPECT_EQ(level["alt_ft"], 9000.0) << level.dump();
+  EXPECT_EQ(level["phase"], "cruise");
+
+  host.TriggerKeyEvent(corvela::key_events::kApAltVarSetEnglish, 6000);
+  ASSERT_EQ(flight.Run("seconds 20\n"), ScriptRunner::kOk);
+  const nlohmann::json down = flight.Aircraft();
+  EXPECT_EQ(down["phase"], "descent");
+  EXPECT_NEAR(down["vs_fpm"].get<double>(),
+              -host.autopilot().performance().DescentRateFpm(down["alt_ft"]), 1.0)
+      << down.dump();
+  ASSERT_EQ(flight.Run("seconds 120\n"), ScriptRunner::kOk);
+  EXPECT_EQ(flight.Aircraft()["alt_ft"], 6000.0);
+
+  // A lower selection than the field still ends on the runway, down the 3° path.
+  ASSERT_EQ(flight.Run("fly until arrival within 7200\n"), ScriptRunner::kOk)
+      << flight.errors_.str();
+  EXPECT_EQ(flight.Aircraft()["phase"], "arrived");
+}
+
+}  // namespace
+}  // namespace corvela::sim
