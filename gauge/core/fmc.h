@@ -25,6 +25,7 @@ namespace corvela {
 class GpsLinkBase;
 class GpsModuleLink;
 class RouteAnnotations;
+class PredictionState;
 
 // A runway designation as the published variables carry it, and back
 // (navdata/runway_variables.cpp).
@@ -281,6 +282,9 @@ class FMC {
   // What the FMC knows of its route beyond the GPS module's plan (the airway and constraints of
   // the waypoints it inserted); made by the flight plan floor at first use.
   std::shared_ptr<RouteAnnotations> routeAnnotations;
+  // The predictions along the route and what they were computed from; made by the flight plan
+  // floor at first use.
+  std::shared_ptr<PredictionState> predictionState;
 
  protected:
   // ---- core/: fmc.cpp, update_cycle.cpp, keyboard_mode.cpp

@@ -8,6 +8,7 @@
 #include "base/units.h"
 #include "core/activities.h"
 #include "core/fmc.h"
+#include "flightplan/predictions.h"
 #include "flightplan/route_annotations.h"
 #include "navdata/gps_module_link.h"
 
@@ -105,6 +106,7 @@ void FMC::RefreshRouteCache() {
   planActive = link.GetNumber(GpsProperty::kFlightPlanIsActiveFlightPlan) != 0 && waypointCount > 0;
   if (!planActive) {
     ClearPublishedRunways();
+    UpdatePredictions(*this);
     return;
   }
   if (capacity < waypointCount) {
@@ -150,6 +152,7 @@ void FMC::RefreshRouteCache() {
   remainingDistance =
       static_cast<float>(link.GetNumber(GpsProperty::kFlightPlanWaypointRemainingTotalDistance)) /
       units::kMetresPerNauticalMile;
+  UpdatePredictions(*this);
 
   // Only an airport's key is requested as an airport: a navaid or fix at either end would
   // never answer and would hold every later lookup. Until an airport is there, there is none.

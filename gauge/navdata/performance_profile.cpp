@@ -341,14 +341,22 @@ double PerformanceProfile::DescentRateFpm(double altitudeFt) const {
 double PerformanceProfile::FuelFlowLbPerHour(FlightPhase phase, double weightLb,
                                              double altitudeFt) const {
   const FuelGrid& grid = fuel_[static_cast<int>(phase)];
-  std::size_t columns = grid.altitudesFt.size();
-  // The flow at this altitude on every weight row, then between the rows.
-  std::vector<double> atAltitude(grid.weightsLb.size());
-  for (std::size_t row = 0; row < grid.weightsLb.size(); ++row) {
-    atAltitude[row] = Interpolate(altitudeFt, grid.altitudesFt.data(),
-                                  grid.flowsLbPerHour.data() + row * columns, columns);
-  }
-  return Interpolate(weightLb, grid.weightsLb.data(), atAltitude.data(), atAltitude.size());
+  const std::size_t columns = grid.altitudesFt.size();
+  const std::size_t rows = grid.weightsLb.size();
+  // The flow at this altitude on the two weight rows around the weight, then between them
+  // (the predictions ask often: no memory is taken).
+  auto atAltitude = [&](std::size_t row) {
+    return Interpolate(altitudeFt, grid.altitudesFt.data(),
+                       grid.flowsLbPerHour.data() + row * columns, columns);
+  };
+  if (rows == 1 || weightLb <= grid.weightsLb.front()) return atAltitude(0);
+  if (weightLb >= grid.weightsLb.back()) return atAltitude(rows - 1);
+  std::size_t upper = 1;
+  while (grid.weightsLb[upper] < weightLb) ++upper;
+  const double share = (weightLb - grid.weightsLb[upper - 1]) /
+                       (grid.weightsLb[upper] - grid.weightsLb[upper - 1]);
+  const double low = atAltitude(upper - 1);
+  return low + share * (atAltitude(upper) - low);
 }
 
 bool PerformanceProfile::HasTakeoffFlaps(std::int32_t flaps) const {

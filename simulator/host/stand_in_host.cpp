@@ -219,6 +219,11 @@ double FuelWeightLb(const StandInHost& host, std::int32_t) {
   return host.aircraft().fuelWeightLb;
 }
 
+// Feet above mean sea level.
+double PlaneAltitudeFt(const StandInHost& host, std::int32_t) {
+  return host.aircraft().altitudeFeet;
+}
+
 // The simulator's UTC date and time of day, from its clock.
 double ZuluYear(const StandInHost& host, std::int32_t) {
   const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(host.clock().Now())};
@@ -244,6 +249,7 @@ constexpr std::array kAircraftVariables = {
     AircraftVariableRow{"ZULU TIME", ZuluTimeSeconds},
     AircraftVariableRow{"TOTAL WEIGHT", TotalWeightLb},
     AircraftVariableRow{"FUEL TOTAL QUANTITY WEIGHT", FuelWeightLb},
+    AircraftVariableRow{"PLANE ALTITUDE", PlaneAltitudeFt},
 };
 
 // Ids from 1 by place in a table; 0 for a name not in it.

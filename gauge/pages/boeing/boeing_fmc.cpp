@@ -1,5 +1,6 @@
 #include "pages/boeing/boeing_fmc.h"
 
+#include "flightplan/predictions.h"
 #include "navdata/gps_module_link.h"
 #include "pages/boeing/boeing_pages.h"
 
@@ -14,6 +15,7 @@ constexpr std::uint32_t kLegsHighlightMinimumWaypoints = 3;
 BoeingFMC::BoeingFMC() {
   AttachGpsModuleLink(*this);
   AllocateLines();
+  UsePredictionAircraft(*this, ProfileAircraft::kB738);
   centreLines = std::make_unique<ScreenLine[]>(kCentreLineCount);
   titleColor = kBoeingGreen;
   scratchpadColor = kBoeingGreen;

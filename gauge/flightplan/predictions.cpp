@@ -1,0 +1,191 @@
+// When the predictions are computed and from what: the route cache with its constraints, the
+// aircraft as the simulator reports it, the cruise level and the look's profile.
+#include "flightplan/predictions.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "core/fmc.h"
+#include "flightplan/route_annotations.h"
+#include "flightplan/vertical_profile.h"
+#include "hostapi/sim_host.h"
+#include "navdata/gps_module_link.h"
+
+namespace corvela {
+
+class PredictionState {
+ public:
+  ProfileAircraft aircraft = ProfileAircraft::kA320;
+  RoutePredictions results;
+  ProfileWork work;
+  std::vector<AltitudeWindow> windows;
+  // What the last computation was made from.
+  std::uint64_t routeKey = 0;
+  const PerformanceProfile* profile = nullptr;
+  double zeroFuelWeightLb = 0;
+  double fuelLb = 0;
+  double elapsedSeconds = 0;
+  bool computed = false;
+};
+
+namespace {
+
+PredictionState& StateOf(FMC& fmc) {
+  if (!fmc.predictionState) fmc.predictionState = std::make_shared<PredictionState>();
+  return *fmc.predictionState;
+}
+
+// An aircraft variable by name; NaN when the host does not have it.
+double AircraftVariable(const char* name, const char* units) {
+  const SimHost& host = Host();
+  if (host.AircraftVariableByName == nullptr || host.UnitsByName == nullptr ||
+      host.ReadAircraftVariable == nullptr) {
+    return NAN;
+  }
+  const std::int32_t variable = host.AircraftVariableByName(name);
+  if (variable == 0) return NAN;
+  return host.ReadAircraftVariable(variable, host.UnitsByName(units), 0);
+}
+
+AltitudeWindow WindowOf(const RouteAnnotation* note) {
+  AltitudeWindow window;
+  if (note == nullptr) return window;
+  const double first = note->altitude1Ft;
+  switch (note->altitudeKind) {
+    case routes::Constraint::kAt:
+      window.floorFt = first;
+      window.ceilingFt = first;
+      break;
+    case routes::Constraint::kAtOrAbove:
+      window.floorFt = first;
+      break;
+    case routes::Constraint::kAtOrBelow:
+      window.ceilingFt = first;
+      break;
+    case routes::Constraint::kBetween:
+      window.floorFt = first;
+      window.ceilingFt = note->altitude2Ft;
+      break;
+    case routes::Constraint::kNone:
+      break;
+  }
+  return window;
+}
+
+// FNV-1a over the bytes of what the route's predictions depend on.
+class RouteKey {
+ public:
+  template <typename T>
+  void Add(const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char byte : bytes) {
+      hash_ = (hash_ ^ byte) * kPrime;
+    }
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  static constexpr std::uint64_t kPrime = 1099511628211ull;
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+std::uint64_t KeyOf(const FMC& fmc, std::uint32_t active, const std::vector<AltitudeWindow>& windows) {
+  RouteKey key;
+  key.Add(fmc.waypointCount);
+  key.Add(active);
+  key.Add(fmc.cruiseAltitude);
+  for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
+    const RouteWaypoint& waypoint = fmc.waypoints[i];
+    key.Add(waypoint.latitude);
+    key.Add(waypoint.longitude);
+    key.Add(waypoint.altitude);
+    key.Add(waypoint.legDistance);
+    key.Add(windows[i].floorFt);
+    key.Add(windows[i].ceilingFt);
+  }
+  return key.value();
+}
+
+void Forget(PredictionState& state) {
+  state.results.valid = false;
+  state.results.destinationValid = false;
+  state.results.fuelBelowReserve = false;
+  state.results.topOfClimb.valid = false;
+  state.results.topOfDescent.valid = false;
+  for (WaypointPrediction& waypoint : state.results.waypoints) waypoint.valid = false;
+  state.computed = false;
+}
+
+std::uint32_t ActiveIndex(FMC& fmc) {
+  if (!fmc.gpsLink) return 0;
+  const double active = std::trunc(gps::ActiveWaypoint(*fmc.gpsLink));
+  return active > 0 && active < fmc.waypointCount ? static_cast<std::uint32_t>(active) : 0;
+}
+
+}  // namespace
+
+const RoutePredictions& PredictionsOf(FMC& fmc) {
+  return StateOf(fmc).results;
+}
+
+void UsePredictionAircraft(FMC& fmc, ProfileAircraft aircraft) {
+  PredictionState& state = StateOf(fmc);
+  state.aircraft = aircraft;
+  Forget(state);
+}
+
+void UpdatePredictions(FMC& fmc) {
+  PredictionState& state = StateOf(fmc);
+  const PerformanceProfile* profile = Performance(state.aircraft);
+  if (!fmc.planActive || fmc.waypointCount < 2 || profile == nullptr) {
+    if (state.computed || state.results.valid) Forget(state);
+    return;
+  }
+  const double elapsed = ReadTokenValue(tokens::kElapsedSeconds);
+  const double gross = AircraftVariable("TOTAL WEIGHT", "Pound");
+  const double fuel = AircraftVariable("FUEL TOTAL QUANTITY WEIGHT", "Pound");
+  const std::uint32_t active = ActiveIndex(fmc);
+
+  state.windows.resize(fmc.waypointCount);
+  RouteAnnotations* notes = fmc.routeAnnotations.get();
+  for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
+    state.windows[i] = WindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
+  }
+  const std::uint64_t key = KeyOf(fmc, active, state.windows);
+  const bool weightsChanged = std::fabs((gross - fuel) - state.zeroFuelWeightLb) > kWeightChangeLb ||
+                              std::fabs(fuel - state.fuelLb) > kWeightChangeLb;
+  const bool due = elapsed - state.elapsedSeconds >= kRecomputeSeconds ||
+                   elapsed < state.elapsedSeconds;
+  if (state.computed && key == state.routeKey && profile == state.profile && !weightsChanged &&
+      !due) {
+    return;
+  }
+
+  PredictionInputs in;
+  in.waypoints = fmc.waypoints.get();
+  in.count = fmc.waypointCount;
+  in.active = active;
+  in.windows = state.windows.data();
+  in.aircraft = fmc.GetAircraftPosition();
+  in.activeWaypointDistanceNm = fmc.activeWaypointDistance;
+  in.altitudeFt = AircraftVariable("PLANE ALTITUDE", "feet");
+  in.onGround = ReadTokenValue(tokens::kOnGround) != 0;
+  in.grossWeightLb = gross;
+  in.fuelLb = fuel;
+  in.utcSeconds = AircraftVariable("ZULU TIME", "seconds");
+  in.cruiseAltitudeFt = fmc.cruiseAltitude;
+  const std::uint32_t count = state.results.computationCount;
+  ComputePredictions(in, *profile, state.work, state.results);
+  state.results.computationCount = count + 1;
+
+  state.routeKey = key;
+  state.profile = profile;
+  state.zeroFuelWeightLb = gross - fuel;
+  state.fuelLb = fuel;
+  state.elapsedSeconds = elapsed;
+  state.computed = true;
+}
+
+}  // namespace corvela

@@ -1,0 +1,468 @@
+#include "flightplan/vertical_profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/units.h"
+#include "flightplan/speed_schedule.h"
+
+namespace corvela {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kMinutesPerHour = 60;
+constexpr double kSecondsPerMinute = 60;
+// Within this of the cruise level the aircraft is at it.
+constexpr double kAtLevelFt = 500;
+// Within this below the descent path the aircraft is on it.
+constexpr double kOnPathFt = 300;
+constexpr double kSameAltitudeFt = 0.5;
+constexpr double kSamePlaceNm = 1e-6;
+constexpr double kLowestRateFpm = 100;
+constexpr int kCrossingIterations = 40;
+
+double WrappedUtc(double seconds) {
+  double wrapped = std::fmod(seconds, kSecondsPerDay);
+  return wrapped < 0 ? wrapped + kSecondsPerDay : wrapped;
+}
+
+// The next altitude step up from h: the next multiple of the step, no higher than the limit.
+double NextStepUp(double altitudeFt, double limitFt) {
+  const double next = (std::floor(altitudeFt / kAltitudeStepFt + 1e-9) + 1) * kAltitudeStepFt;
+  return std::min(next, limitFt);
+}
+
+double RateFpm(const PerformanceProfile& profile, FlightPhase phase, double altitudeFt) {
+  const double rate = phase == FlightPhase::kClimb ? profile.ClimbRateFpm(altitudeFt)
+                                                   : profile.DescentRateFpm(altitudeFt);
+  return std::max(rate, kLowestRateFpm);
+}
+
+// Distance flown while changing altitude by one step in a phase.
+double StepDistanceNm(const PerformanceProfile& profile, FlightPhase phase, double fromFt,
+                      double toFt) {
+  const double middle = (fromFt + toFt) / 2;
+  const double minutes = std::fabs(toFt - fromFt) / RateFpm(profile, phase, middle);
+  return ScheduleSpeed(profile, phase, middle).trueAirspeedKt * minutes / kMinutesPerHour;
+}
+
+bool IsClimbWaypoint(const ProfileWork& work, std::uint32_t i) {
+  return work.toGoNm[i] > work.toGoNm[0] / 2;
+}
+
+// The descent path's altitude at a distance to go; the last node's beyond it.
+class DescentPath {
+ public:
+  explicit DescentPath(const std::vector<ProfileNode>& nodes) : nodes_(nodes) {}
+  double AltitudeAt(double toGoNm) const {
+    if (toGoNm >= nodes_.back().toGoNm) return nodes_.back().altitudeFt;
+    if (toGoNm <= nodes_.front().toGoNm) return nodes_.front().altitudeFt;
+    auto after = std::lower_bound(
+        nodes_.begin(), nodes_.end(), toGoNm,
+        [](const ProfileNode& node, double value) { return node.toGoNm < value; });
+    auto before = after - 1;
+    const double span = after->toGoNm - before->toGoNm;
+    if (span <= 0) return after->altitudeFt;
+    const double f = (toGoNm - before->toGoNm) / span;
+    return before->altitudeFt + f * (after->altitudeFt - before->altitudeFt);
+  }
+  // Where the path first reaches an altitude, counting from the destination.
+  double ToGoWhereReaches(double altitudeFt) const {
+    for (std::size_t k = 1; k < nodes_.size(); ++k) {
+      const ProfileNode& a = nodes_[k - 1];
+      const ProfileNode& b = nodes_[k];
+      if (b.altitudeFt < altitudeFt) continue;
+      if (b.altitudeFt - a.altitudeFt <= kSameAltitudeFt) return a.toGoNm;
+      const double f = std::clamp((altitudeFt - a.altitudeFt) / (b.altitudeFt - a.altitudeFt), 0.0, 1.0);
+      return a.toGoNm + f * (b.toGoNm - a.toGoNm);
+    }
+    return nodes_.back().toGoNm;
+  }
+
+ private:
+  const std::vector<ProfileNode>& nodes_;
+};
+
+// Distances to go of every waypoint, by the legs' lengths.
+void MeasureRoute(const PredictionInputs& in, ProfileWork& work) {
+  work.toGoNm.assign(in.count, 0);
+  for (std::uint32_t i = in.count - 1; i-- > 0;) {
+    work.toGoNm[i] = work.toGoNm[i + 1] + std::max(0.0, static_cast<double>(in.waypoints[i].legDistance));
+  }
+}
+
+// The lowest ceiling of the climb constraints from each waypoint on, and of the descent
+// constraints up to each waypoint.
+void GatherCeilings(const PredictionInputs& in, std::uint32_t first, ProfileWork& work) {
+  work.climbCeilingFt.assign(in.count + 1, kInfinity);
+  work.descentCeilingFt.assign(in.count, kInfinity);
+  if (in.windows == nullptr) return;
+  for (std::uint32_t i = in.count; i-- > first;) {
+    const double own = IsClimbWaypoint(work, i) ? in.windows[i].ceilingFt : kInfinity;
+    work.climbCeilingFt[i] = std::min(own, work.climbCeilingFt[i + 1]);
+  }
+  double lowest = kInfinity;
+  for (std::uint32_t i = first; i < in.count; ++i) {
+    if (!IsClimbWaypoint(work, i)) lowest = std::min(lowest, in.windows[i].ceilingFt);
+    work.descentCeilingFt[i] = lowest;
+  }
+}
+
+double DescentFloorAt(const PredictionInputs& in, const ProfileWork& work, std::uint32_t i) {
+  if (in.windows == nullptr || IsClimbWaypoint(work, i)) return -kInfinity;
+  return in.windows[i].floorFt;
+}
+
+// The descent path backwards from the destination up to the cruise level or the aircraft.
+void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& profile,
+                      std::uint32_t first, double startToGo, double topFt, ProfileWork& work) {
+  std::vector<ProfileNode>& nodes = work.descent;
+  nodes.clear();
+  double toGo = 0;
+  double altitude = in.waypoints[in.count - 1].altitude;
+  nodes.push_back({toGo, altitude, FlightPhase::kDescent, false});
+  // The leg being walked back is the one from waypoint leg - 1 to waypoint leg.
+  std::uint32_t leg = in.count - 1;
+  while (altitude < topFt - kSameAltitudeFt && toGo < startToGo - kSamePlaceNm) {
+    const bool behindFirst = leg <= first;
+    const double boundary = behindFirst ? startToGo : std::min(work.toGoNm[leg - 1], startToGo);
+    const double ceiling = std::min(topFt, behindFirst ? kInfinity : work.descentCeilingFt[leg - 1]);
+    if (altitude < ceiling - kSameAltitudeFt) {
+      double upper = NextStepUp(altitude, ceiling);
+      double distance = StepDistanceNm(profile, FlightPhase::kDescent, altitude, upper);
+      if (toGo + distance > boundary) {
+        upper = altitude + (upper - altitude) * (boundary - toGo) / distance;
+        distance = boundary - toGo;
+      }
+      toGo += distance;
+      altitude = upper;
+      nodes.push_back({toGo, altitude, FlightPhase::kDescent, false});
+    } else {
+      toGo = boundary;
+      nodes.push_back({toGo, altitude, FlightPhase::kDescent, true});
+    }
+    if (!behindFirst && toGo >= work.toGoNm[leg - 1] - kSamePlaceNm) {
+      --leg;
+      // Crossed backwards, the waypoint's floor raises the path to it.
+      const double floor = std::min(DescentFloorAt(in, work, leg), topFt);
+      if (altitude < floor) {
+        altitude = floor;
+        nodes.push_back({toGo, altitude, FlightPhase::kDescent, false});
+      }
+    }
+  }
+}
+
+// Where a straight step from a to b first meets the descent path (bisection on the step).
+ProfileNode StepMeetsPath(const DescentPath& path, ProfileNode a, ProfileNode b) {
+  double low = 0;
+  double high = 1;
+  for (int n = 0; n < kCrossingIterations; ++n) {
+    const double f = (low + high) / 2;
+    const double toGo = a.toGoNm + f * (b.toGoNm - a.toGoNm);
+    const double altitude = a.altitudeFt + f * (b.altitudeFt - a.altitudeFt);
+    (altitude >= path.AltitudeAt(toGo) ? high : low) = f;
+  }
+  b.toGoNm = a.toGoNm + high * (b.toGoNm - a.toGoNm);
+  b.altitudeFt = a.altitudeFt + high * (b.altitudeFt - a.altitudeFt);
+  return b;
+}
+
+// The climb forwards from the aircraft; true when it met the descent path before the level.
+bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile,
+                std::uint32_t next, double topFt, const DescentPath& descent, ProfileWork& work) {
+  std::vector<ProfileNode>& path = work.path;
+  ProfileNode here = path.back();
+  while (here.altitudeFt < topFt - kSameAltitudeFt && here.toGoNm > kSamePlaceNm) {
+    const double boundary = next < in.count ? work.toGoNm[next] : 0;
+    const double ceiling = std::min(topFt, work.climbCeilingFt[std::min(next, in.count)]);
+    ProfileNode step{boundary, here.altitudeFt, FlightPhase::kClimb, true};
+    if (here.altitudeFt < ceiling - kSameAltitudeFt) {
+      double upper = NextStepUp(here.altitudeFt, ceiling);
+      double distance = StepDistanceNm(profile, FlightPhase::kClimb, here.altitudeFt, upper);
+      step.level = false;
+      if (here.toGoNm - distance < boundary) {
+        upper = here.altitudeFt + (upper - here.altitudeFt) * (here.toGoNm - boundary) / distance;
+      } else {
+        step.toGoNm = here.toGoNm - distance;
+      }
+      step.altitudeFt = upper;
+    }
+    // The path at the cruise level is not met: the climb levels off under it.
+    const double pathFt = descent.AltitudeAt(step.toGoNm);
+    if (pathFt < topFt - kSameAltitudeFt && step.altitudeFt >= pathFt) {
+      path.push_back(StepMeetsPath(descent, here, step));
+      return true;
+    }
+    path.push_back(step);
+    here = step;
+    if (here.toGoNm <= boundary + kSamePlaceNm) ++next;
+  }
+  return false;
+}
+
+// The descent nodes nearer the destination than `toGo`, appended forwards.
+void AppendDescentAfter(double toGo, ProfileWork& work) {
+  const std::vector<ProfileNode>& descent = work.descent;
+  for (std::size_t k = descent.size(); k-- > 1;) {
+    if (descent[k - 1].toGoNm >= toGo - kSamePlaceNm) continue;
+    ProfileNode node = descent[k - 1];
+    node.level = descent[k].level;
+    work.path.push_back(node);
+  }
+}
+
+Position Interpolated(Position a, Position b, double f) {
+  const double rad = units::kRadiansPerDegree;
+  const double la1 = a.latitude * rad, lo1 = a.longitude * rad;
+  const double la2 = b.latitude * rad, lo2 = b.longitude * rad;
+  const double x1 = std::cos(la1) * std::cos(lo1), y1 = std::cos(la1) * std::sin(lo1), z1 = std::sin(la1);
+  const double x2 = std::cos(la2) * std::cos(lo2), y2 = std::cos(la2) * std::sin(lo2), z2 = std::sin(la2);
+  const double angle = std::acos(std::clamp(x1 * x2 + y1 * y2 + z1 * z2, -1.0, 1.0));
+  double wa = 1 - f, wb = f;
+  if (angle > 1e-9) {
+    wa = std::sin((1 - f) * angle) / std::sin(angle);
+    wb = std::sin(f * angle) / std::sin(angle);
+  }
+  const double x = wa * x1 + wb * x2, y = wa * y1 + wb * y2, z = wa * z1 + wb * z2;
+  return {std::atan2(z, std::hypot(x, y)) * units::kDegreesPerRadian,
+          std::atan2(y, x) * units::kDegreesPerRadian};
+}
+
+Position WaypointPosition(const RouteWaypoint& waypoint) {
+  return {waypoint.latitude, waypoint.longitude};
+}
+
+// Where along the route a distance to go lies, and on which leg.
+void PlacePoint(const PredictionInputs& in, const ProfileWork& work, std::uint32_t first,
+                double startToGo, VerticalPoint& point) {
+  const double toGo = point.distanceToDestinationNm;
+  if (first > 0 && toGo > work.toGoNm[first]) {
+    const double span = startToGo - work.toGoNm[first];
+    const double f = span > 0 ? (startToGo - toGo) / span : 1;
+    point.position = Interpolated(in.aircraft, WaypointPosition(in.waypoints[first]), f);
+    point.legIndex = first - 1;
+    return;
+  }
+  std::uint32_t leg = first;
+  while (leg + 2 < in.count && work.toGoNm[leg + 1] > toGo) ++leg;
+  const double length = work.toGoNm[leg] - work.toGoNm[leg + 1];
+  const double f = length > 0 ? std::clamp((work.toGoNm[leg] - toGo) / length, 0.0, 1.0) : 0;
+  point.position =
+      Interpolated(WaypointPosition(in.waypoints[leg]), WaypointPosition(in.waypoints[leg + 1]), f);
+  point.legIndex = leg;
+}
+
+// The state of the aircraft along the path while integrating.
+struct FlownState {
+  double seconds = 0;
+  double fuelLb = 0;
+  double weightLb = 0;
+};
+
+// The last speed asked for: the waypoints of a cruise all ask for the same.
+class SpeedMemo {
+ public:
+  explicit SpeedMemo(const PerformanceProfile& profile) : profile_(profile) {}
+  const ScheduledSpeed& At(FlightPhase phase, double altitudeFt) {
+    if (!known_ || phase != phase_ || altitudeFt != altitudeFt_) {
+      speed_ = ScheduleSpeed(profile_, phase, altitudeFt);
+      phase_ = phase;
+      altitudeFt_ = altitudeFt;
+      known_ = true;
+    }
+    return speed_;
+  }
+
+ private:
+  const PerformanceProfile& profile_;
+  ScheduledSpeed speed_;
+  FlightPhase phase_ = FlightPhase::kCruise;
+  double altitudeFt_ = 0;
+  bool known_ = false;
+};
+
+WaypointPrediction PredictionAt(SpeedMemo& speeds, const FlownState& state,
+                                double utcStart, double toGo, double altitudeFt,
+                                FlightPhase phase) {
+  WaypointPrediction p;
+  p.valid = true;
+  p.utcSeconds = WrappedUtc(utcStart + state.seconds);
+  p.altitudeFt = altitudeFt;
+  p.fuelLb = state.fuelLb;
+  p.phase = phase;
+  p.distanceToDestinationNm = toGo;
+  const ScheduledSpeed& speed = speeds.At(phase, altitudeFt);
+  p.casKt = speed.casKt;
+  p.mach = speed.mach;
+  p.speedIsMach = speed.isMach;
+  return p;
+}
+
+// Time and fuel along the path, waypoint by waypoint.
+void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
+               std::uint32_t firstShown, ProfileWork& work, RoutePredictions& out,
+               std::size_t topOfClimbNode, std::size_t topOfDescentNode) {
+  const std::vector<ProfileNode>& path = work.path;
+  FlownState state{0, in.fuelLb, in.grossWeightLb};
+  SpeedMemo speeds(profile);
+  std::uint32_t w = firstShown;
+  auto recordPoint = [&](std::size_t node, VerticalPoint& point) {
+    if (!point.valid) return;
+    (void)node;
+    point.utcSeconds = WrappedUtc(in.utcSeconds + state.seconds);
+    point.fuelLb = state.fuelLb;
+  };
+  while (w < in.count && work.toGoNm[w] >= path.front().toGoNm - kSamePlaceNm) {
+    out.waypoints[w] = PredictionAt(speeds, state, in.utcSeconds, work.toGoNm[w],
+                                    path.front().altitudeFt, path.size() > 1 ? path[1].phase : FlightPhase::kCruise);
+    ++w;
+  }
+  if (topOfClimbNode == 0) recordPoint(0, out.topOfClimb);
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    const ProfileNode& a = path[k - 1];
+    const ProfileNode& b = path[k];
+    const double length = a.toGoNm - b.toGoNm;
+    const int steps = b.level ? std::max(1, static_cast<int>(std::ceil(length / kLevelStepNm))) : 1;
+    const FlightPhase flowPhase = b.level ? FlightPhase::kCruise : b.phase;
+    for (int s = 0; s < steps; ++s) {
+      const double f0 = static_cast<double>(s) / steps;
+      const double f1 = static_cast<double>(s + 1) / steps;
+      const double from = a.toGoNm - f0 * length;
+      const double to = a.toGoNm - f1 * length;
+      const double h0 = a.altitudeFt + f0 * (b.altitudeFt - a.altitudeFt);
+      const double h1 = a.altitudeFt + f1 * (b.altitudeFt - a.altitudeFt);
+      const double middle = (h0 + h1) / 2;
+      const double climbOrDescent = std::fabs(h1 - h0);
+      double minutes = 0;
+      if (b.level || climbOrDescent < kSameAltitudeFt) {
+        minutes = (from - to) / speeds.At(b.phase, middle).trueAirspeedKt * kMinutesPerHour;
+      } else {
+        minutes = climbOrDescent / RateFpm(profile, b.phase, middle);
+      }
+      const double burnt =
+          profile.FuelFlowLbPerHour(flowPhase, state.weightLb, middle) * minutes / kMinutesPerHour;
+      while (w < in.count && work.toGoNm[w] >= to - kSamePlaceNm) {
+        const double span = from - to;
+        const double f = span > 0 ? std::clamp((from - work.toGoNm[w]) / span, 0.0, 1.0) : 1.0;
+        FlownState at{state.seconds + f * minutes * kSecondsPerMinute, state.fuelLb - f * burnt,
+                      state.weightLb - f * burnt};
+        out.waypoints[w] = PredictionAt(speeds, at, in.utcSeconds, work.toGoNm[w],
+                                        h0 + f * (h1 - h0), b.phase);
+        ++w;
+      }
+      state.seconds += minutes * kSecondsPerMinute;
+      state.fuelLb -= burnt;
+      state.weightLb -= burnt;
+    }
+    if (k == topOfClimbNode) recordPoint(k, out.topOfClimb);
+    if (k == topOfDescentNode) recordPoint(k, out.topOfDescent);
+  }
+}
+
+void Invalidate(RoutePredictions& out, std::uint32_t count) {
+  out.valid = false;
+  out.waypoints.assign(count, WaypointPrediction{});
+  out.topOfClimb = VerticalPoint{};
+  out.topOfDescent = VerticalPoint{};
+  out.destinationValid = false;
+  out.fuelBelowReserve = false;
+}
+
+void SetPoint(VerticalPoint& point, const ProfileNode& node, double startToGo, double totalNm) {
+  point.valid = true;
+  point.distanceToDestinationNm = node.toGoNm;
+  point.distanceFromAircraftNm = startToGo - node.toGoNm;
+  point.distanceFromOriginNm = totalNm - node.toGoNm;
+  point.altitudeFt = node.altitudeFt;
+}
+
+}  // namespace
+
+void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& profile,
+                        ProfileWork& work, RoutePredictions& out) {
+  Invalidate(out, in.count);
+  out.computedAtUtcSeconds = WrappedUtc(in.utcSeconds);
+  out.reserveFuelLb = in.reserveFuelLb;
+  if (in.waypoints == nullptr || in.count < 2 || !std::isfinite(in.utcSeconds) ||
+      !std::isfinite(in.altitudeFt) || !(in.grossWeightLb > 0) || !(in.fuelLb >= 0)) {
+    return;
+  }
+  const bool preflight = in.onGround && in.active <= 1;
+  // On the ground anywhere else (landed) there is nothing left to predict.
+  if (in.onGround && !preflight) return;
+  if (!preflight && in.active >= in.count) return;
+
+  MeasureRoute(in, work);
+  const double totalNm = work.toGoNm[0];
+  const std::uint32_t first = preflight ? 0 : in.active;
+  const double startToGo =
+      preflight ? totalNm : work.toGoNm[first] + std::max(0.0, in.activeWaypointDistanceNm);
+  const double startFt = preflight ? in.waypoints[0].altitude : in.altitudeFt;
+  const double topFt = std::min(in.cruiseAltitudeFt, profile.ceilingFt());
+  out.cruiseAltitudeFt = topFt;
+  GatherCeilings(in, first, work);
+  BuildDescentPath(in, profile, first, startToGo, topFt, work);
+  const DescentPath descent(work.descent);
+  const bool pathReachesLevel = work.descent.back().altitudeFt >= topFt - kSameAltitudeFt;
+  const double topOfDescentToGo = pathReachesLevel ? work.descent.back().toGoNm : kInfinity;
+
+  work.path.clear();
+  std::size_t topOfClimbNode = 0;
+  std::size_t topOfDescentNode = 0;
+  const bool firstHalf = startToGo > totalNm / 2;
+  const bool belowLevel = startFt < topFt - kAtLevelFt;
+  const bool belowPath = startFt < descent.AltitudeAt(startToGo) - kOnPathFt;
+  work.path.push_back({startToGo, startFt, FlightPhase::kClimb, false});
+  if (preflight || (belowLevel && belowPath && (startToGo > topOfDescentToGo || firstHalf))) {
+    out.phase = preflight ? PredictedPhase::kPreflight : PredictedPhase::kClimb;
+    const std::uint32_t next = preflight ? 1 : first;
+    const bool met = BuildClimb(in, profile, next, topFt, descent, work);
+    topOfClimbNode = work.path.size() - 1;
+    SetPoint(out.topOfClimb, work.path.back(), startToGo, totalNm);
+    if (met) {
+      topOfDescentNode = topOfClimbNode;
+      SetPoint(out.topOfDescent, work.path.back(), startToGo, totalNm);
+      AppendDescentAfter(work.path.back().toGoNm, work);
+    } else if (pathReachesLevel) {
+      work.path.push_back({topOfDescentToGo, topFt, FlightPhase::kCruise, true});
+      topOfDescentNode = work.path.size() - 1;
+      SetPoint(out.topOfDescent, work.path.back(), startToGo, totalNm);
+      AppendDescentAfter(topOfDescentToGo, work);
+    }
+  } else if (startToGo > topOfDescentToGo) {
+    out.phase = PredictedPhase::kCruise;
+    work.path.back().altitudeFt = topFt;
+    work.path.push_back({topOfDescentToGo, topFt, FlightPhase::kCruise, true});
+    topOfDescentNode = work.path.size() - 1;
+    SetPoint(out.topOfDescent, work.path.back(), startToGo, totalNm);
+    AppendDescentAfter(topOfDescentToGo, work);
+  } else {
+    out.phase = PredictedPhase::kDescent;
+    work.path.back().phase = FlightPhase::kDescent;
+    double joinToGo = startToGo;
+    if (belowPath) {
+      // Level until the path comes down to the aircraft.
+      joinToGo = descent.ToGoWhereReaches(startFt);
+      work.path.push_back({joinToGo, startFt, FlightPhase::kDescent, true});
+    }
+    AppendDescentAfter(joinToGo, work);
+  }
+  // A path that ends before the destination (the aircraft is there) ends at the destination.
+  if (work.path.back().toGoNm > kSamePlaceNm) {
+    work.path.push_back({0, in.waypoints[in.count - 1].altitude, FlightPhase::kDescent, false});
+  }
+
+  Integrate(in, profile, first, work, out, topOfClimbNode, topOfDescentNode);
+  if (out.topOfClimb.valid) PlacePoint(in, work, first, startToGo, out.topOfClimb);
+  if (out.topOfDescent.valid) PlacePoint(in, work, first, startToGo, out.topOfDescent);
+  const WaypointPrediction& destination = out.waypoints[in.count - 1];
+  out.valid = true;
+  out.destinationValid = destination.valid;
+  out.destinationUtcSeconds = destination.utcSeconds;
+  out.destinationFuelLb = destination.fuelLb;
+  out.fuelBelowReserve = destination.valid && destination.fuelLb < in.reserveFuelLb;
+}
+
+}  // namespace corvela

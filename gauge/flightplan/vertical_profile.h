@@ -1,0 +1,62 @@
+// The computation of the predictions: the vertical profile along the route (climb, cruise,
+// descent path honouring the constraints), then time and fuel integrated along it. Plain
+// inputs, no simulator: the flight plan floor gathers them (flightplan/predictions.cpp), the
+// benchmark and the tests may pass their own. The model and its steps are described in
+// flightplan/predictions.h.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "core/records.h"
+#include "flightplan/predictions.h"
+#include "navdata/performance_profile.h"
+
+namespace corvela {
+
+// The altitudes a waypoint must be crossed between; unbounded sides are infinite.
+struct AltitudeWindow {
+  double floorFt = -std::numeric_limits<double>::infinity();
+  double ceilingFt = std::numeric_limits<double>::infinity();
+};
+
+struct PredictionInputs {
+  const RouteWaypoint* waypoints = nullptr;  // the route cache
+  std::uint32_t count = 0;
+  std::uint32_t active = 0;                  // the active waypoint index
+  const AltitudeWindow* windows = nullptr;   // one per waypoint, or null for none
+  Position aircraft;
+  double activeWaypointDistanceNm = 0;
+  double altitudeFt = 0;
+  bool onGround = false;
+  double grossWeightLb = 0;
+  double fuelLb = 0;
+  double utcSeconds = 0;
+  double cruiseAltitudeFt = 0;
+  double reserveFuelLb = kReserveFuelLb;
+};
+
+// A point of the vertical profile; the segment that ends at it is flown in `phase`, level or
+// not.
+struct ProfileNode {
+  double toGoNm = 0;
+  double altitudeFt = 0;
+  FlightPhase phase = FlightPhase::kCruise;
+  bool level = false;
+};
+
+// Buffers kept between computations so that a recomputation takes no memory.
+struct ProfileWork {
+  std::vector<double> toGoNm;
+  std::vector<double> climbCeilingFt;
+  std::vector<double> descentCeilingFt;
+  std::vector<ProfileNode> descent;  // backwards from the destination, distance to go rising
+  std::vector<ProfileNode> path;     // forwards from the aircraft, distance to go falling
+};
+
+// Fills `out` (all but computationCount); out.valid is false when nothing can be predicted.
+void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& profile,
+                        ProfileWork& work, RoutePredictions& out);
+
+}  // namespace corvela
