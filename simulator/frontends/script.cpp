@@ -140,6 +140,9 @@ int ScriptRunner::Run(std::istream& script, const std::string& fileName) {
     } catch (const FlightLimitPassed& limit) {
       errors_ << fileName << ":" << lineNumber << ": " << limit.what() << "\n";
       return kExpectFailed;
+    } catch (const FlightCheckFailed& check) {
+      errors_ << fileName << ":" << lineNumber << ": " << check.what() << "\n";
+      return kExpectFailed;
     } catch (const std::exception& error) {
       errors_ << fileName << ":" << lineNumber << ": " << error.what() << "\n";
       return kBadLine;

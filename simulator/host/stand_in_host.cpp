@@ -77,6 +77,7 @@ void StandInHost::AdvanceWorld() {
   clock_.AdvanceFrame();
   if (clock_.paused()) return;
   autopilot_.Step(aircraft_, gps_.flightPlan(), publishedRunways_, 1.0 / clock_.framesPerSecond());
+  flightLog_.Observe(*this);
 }
 
 void StandInHost::SetAutopilot(bool engaged) {

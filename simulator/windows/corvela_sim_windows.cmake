@@ -26,7 +26,7 @@ file(GLOB sim_sources CONFIGURE_DEPENDS
   "${CMAKE_CURRENT_SOURCE_DIR}/world/*.cpp")
 list(FILTER sim_sources EXCLUDE REGEX "_posix\\.cpp$")
 list(FILTER sim_sources EXCLUDE REGEX "/world/pln_file\\.cpp$")
-foreach(frontend IN ITEMS script screen_json screen_text navdb_query flight_commands
+foreach(frontend IN ITEMS script screen_json screen_text navdb_query flight_commands flight_log_commands
                          radio_readout)
   list(APPEND sim_sources "${CMAKE_CURRENT_SOURCE_DIR}/frontends/${frontend}.cpp")
 endforeach()
