@@ -108,6 +108,7 @@ void FMC::RefreshRouteCache() {
   if (!planActive) {
     ClearPublishedRunways();
     UpdatePredictions(*this);
+    UpdateVerticalGuidance(*this);
     return;
   }
   if (capacity < waypointCount) {

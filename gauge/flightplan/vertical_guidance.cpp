@@ -8,6 +8,7 @@
 #include "core/fmc.h"
 #include "flightplan/predictions.h"
 #include "flightplan/route_annotations.h"
+#include "hostapi/shared_data.h"
 #include "hostapi/sim_host.h"
 #include "navdata/gps_module_link.h"
 
@@ -106,7 +107,26 @@ std::int32_t GuidedAltitudeFt(const GuidanceInputs& in) {
   return static_cast<std::int32_t>(std::lround(selectedFt));
 }
 
+namespace {
+
+MapPoint MapPointOf(const VerticalPoint& point) {
+  return {point.valid, point.position.latitude, point.position.longitude};
+}
+
+// The top of climb and of descent ahead of the aircraft, for the moving map.
+void PublishVerticalPoints(FMC& fmc) {
+  const RoutePredictions& predictions = PredictionsOf(fmc);
+  if (!fmc.planActive || !predictions.valid) {
+    SetMapVerticalPoints({}, {});
+    return;
+  }
+  SetMapVerticalPoints(MapPointOf(predictions.topOfClimb), MapPointOf(predictions.topOfDescent));
+}
+
+}  // namespace
+
 void UpdateVerticalGuidance(FMC& fmc) {
+  PublishVerticalPoints(fmc);
   if (!fmc.planActive || fmc.waypointCount < 2) return;
   VerticalGuidanceState& state = StateOf(fmc);
   if (ReadTokenValue(tokens::kOnGround) != 0) {

@@ -40,7 +40,8 @@ struct GuidanceInputs {
 // The altitude to select, in whole feet.
 std::int32_t GuidedAltitudeFt(const GuidanceInputs& in);
 
-// Selects the guided altitude on the autopilot when it changes; nothing without an active route.
+// Selects the guided altitude on the autopilot when it changes, nothing without an active route;
+// and shows the predictions' top of climb and top of descent on the moving map.
 void UpdateVerticalGuidance(FMC& fmc);
 
 }  // namespace corvela
