@@ -11,6 +11,7 @@ inline constexpr Color kWhite = 0x00FFFFFF;
 inline constexpr Color kGreen = 0x0000FF00;
 inline constexpr Color kCyan = 0x00FFFF00;
 inline constexpr Color kAmber = 0x001496FF;
+inline constexpr Color kMagenta = 0x00FF00FF;
 inline constexpr Color kBoeingGreen = 0x006EFF6E;
 inline constexpr Color kBlack = 0x00000000;
 

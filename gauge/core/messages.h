@@ -21,5 +21,8 @@ inline constexpr const char* kNoRoute = "NO ROUTE";
 inline constexpr const char* kFlightPlanExported = "FPLN EXPORTED";
 inline constexpr const char* kExportFailed = "EXPORT FAILED";
 inline constexpr const char* kSelectDesiredSystem = "SELECT DESIRED SYSTEM";
+// The predicted fuel at the destination is below the reserve: the B737's and the Airbus's words.
+inline constexpr const char* kInsufficientFuel = "INSUFFICIENT FUEL";
+inline constexpr const char* kDestEfobBelowMin = "DEST EFOB BELOW MIN";
 
 }  // namespace corvela::messages

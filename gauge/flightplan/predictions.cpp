@@ -17,6 +17,8 @@ namespace corvela {
 class PredictionState {
  public:
   ProfileAircraft aircraft = ProfileAircraft::kA320;
+  const char* lowFuelMessage = nullptr;
+  bool lowFuelWarned = false;
   RoutePredictions results;
   ProfileWork work;
   std::vector<AltitudeWindow> windows;
@@ -130,9 +132,10 @@ const RoutePredictions& PredictionsOf(FMC& fmc) {
   return StateOf(fmc).results;
 }
 
-void UsePredictionAircraft(FMC& fmc, ProfileAircraft aircraft) {
+void UsePredictionAircraft(FMC& fmc, ProfileAircraft aircraft, const char* lowFuelMessage) {
   PredictionState& state = StateOf(fmc);
   state.aircraft = aircraft;
+  state.lowFuelMessage = lowFuelMessage;
   Forget(state);
 }
 
@@ -186,6 +189,12 @@ void UpdatePredictions(FMC& fmc) {
   state.fuelLb = fuel;
   state.elapsedSeconds = elapsed;
   state.computed = true;
+
+  const bool low = state.results.fuelBelowReserve;
+  if (low && !state.lowFuelWarned && state.lowFuelMessage != nullptr) {
+    fmc.message.Set(state.lowFuelMessage);
+  }
+  state.lowFuelWarned = low;
 }
 
 }  // namespace corvela

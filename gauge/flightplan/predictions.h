@@ -114,6 +114,9 @@ struct VerticalPoint {
   double utcSeconds = 0;
   double altitudeFt = 0;
   double fuelLb = 0;
+  double casKt = 0;  // the speed there: of the cruise at the top of climb, of the descent at
+  double mach = 0;   // the top of descent
+  bool speedIsMach = false;
 };
 
 struct RoutePredictions {
@@ -137,8 +140,10 @@ struct RoutePredictions {
 // The FMC's latest predictions; all invalid until the first computation.
 const RoutePredictions& PredictionsOf(FMC& fmc);
 
-// The look's aircraft whose profile the predictions fly; the look sets it when it is made.
-void UsePredictionAircraft(FMC& fmc, ProfileAircraft aircraft);
+// The look's aircraft whose profile the predictions fly, and the look's message for a predicted
+// fuel at the destination below the reserve (shown once each time the fuel falls below it); the
+// look sets them when it is made.
+void UsePredictionAircraft(FMC& fmc, ProfileAircraft aircraft, const char* lowFuelMessage);
 
 // Recomputes when due (see "When" above); called by the route cache's refresh.
 void UpdatePredictions(FMC& fmc);

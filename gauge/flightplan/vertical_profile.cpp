@@ -308,18 +308,21 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
   FlownState state{0, in.fuelLb, in.grossWeightLb};
   SpeedMemo speeds(profile);
   std::uint32_t w = firstShown;
-  auto recordPoint = [&](std::size_t node, VerticalPoint& point) {
+  auto recordPoint = [&](FlightPhase phase, VerticalPoint& point) {
     if (!point.valid) return;
-    (void)node;
     point.utcSeconds = WrappedUtc(in.utcSeconds + state.seconds);
     point.fuelLb = state.fuelLb;
+    const ScheduledSpeed& speed = speeds.At(phase, point.altitudeFt);
+    point.casKt = speed.casKt;
+    point.mach = speed.mach;
+    point.speedIsMach = speed.isMach;
   };
   while (w < in.count && work.toGoNm[w] >= path.front().toGoNm - kSamePlaceNm) {
     out.waypoints[w] = PredictionAt(speeds, state, in.utcSeconds, work.toGoNm[w],
                                     path.front().altitudeFt, path.size() > 1 ? path[1].phase : FlightPhase::kCruise);
     ++w;
   }
-  if (topOfClimbNode == 0) recordPoint(0, out.topOfClimb);
+  if (topOfClimbNode == 0) recordPoint(FlightPhase::kCruise, out.topOfClimb);
   for (std::size_t k = 1; k < path.size(); ++k) {
     const ProfileNode& a = path[k - 1];
     const ProfileNode& b = path[k];
@@ -356,8 +359,8 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
       state.fuelLb -= burnt;
       state.weightLb -= burnt;
     }
-    if (k == topOfClimbNode) recordPoint(k, out.topOfClimb);
-    if (k == topOfDescentNode) recordPoint(k, out.topOfDescent);
+    if (k == topOfClimbNode) recordPoint(FlightPhase::kCruise, out.topOfClimb);
+    if (k == topOfDescentNode) recordPoint(FlightPhase::kDescent, out.topOfDescent);
   }
 }
 

@@ -4,13 +4,17 @@
 
 #include "airbus_session.h"
 #include "core/display_numbers.h"
+#include "navdata/performance_data.h"
 #include "world/map_display.h"
 
 namespace corvela::testing {
 namespace {
 
+// The page as it is without a performance profile: no predictions, so no time column and no
+// top of climb or descent rows (their tests are in predictions_page_test.cpp).
 class FlightPlanPageTest : public AirbusSession {
  protected:
+  FlightPlanPageTest() { UsePerformanceFolder("/nonexistent/no-profiles"); }
   std::string Course(std::uint32_t entry) {
     FixedText<16> text;
     text.Format("     %03d\xB0", RoundedDegrees(fmc().waypoints[entry].legCourse));

@@ -5,6 +5,7 @@
 #include "airbus_session.h"
 #include "core/display_numbers.h"
 #include "gps/gps_fixture.h"
+#include "navdata/performance_data.h"
 
 namespace corvela::testing {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 class MultiplesTest : public ::testing::Test {
  protected:
   MultiplesTest() : session_({.navData = sim::testing::GpsWorld()}) {
+    // No predictions: F-PLN's rows are the route's entries, without tops of climb or descent.
+    UsePerformanceFolder("/nonexistent/no-profiles");
     session_.SetAircraftPosition(47.449, -122.309);
     session_.OpenWindow(sim::Look::kAirbus);
     session_.RunFrames(1);
@@ -161,6 +164,8 @@ AirportRecord AirportOfEnds(const char* ident, int ends) {
 
 class DetailPageTest : public AirbusSession {
  protected:
+  // No predictions: F-PLN's rows are the route's entries, without tops of climb or descent.
+  DetailPageTest() { UsePerformanceFolder("/nonexistent/no-profiles"); }
   void OpenEntry(const char* lsk) {
     Click("F-PLN Page");
     ClearScratchpad();

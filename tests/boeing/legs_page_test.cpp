@@ -5,6 +5,7 @@
 #include "boeing/boeing_world.h"
 #include "core/display_numbers.h"
 #include "core/fmc.h"
+#include "navdata/performance_data.h"
 #include "pages/boeing/boeing_fmc.h"
 
 namespace corvela::sim::testing {
@@ -15,6 +16,9 @@ using Idents = std::vector<std::string>;
 class BoeingLegs : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Without a profile: dashes where no constraint applies (the predictions are tested in
+    // predictions_pages_test.cpp).
+    UsePerformanceFolder("/nonexistent/no-profiles");
     cdu_.LoadSevenEntryPlan();  // WPA is active
     cdu_.Click("LEGS Page");
   }

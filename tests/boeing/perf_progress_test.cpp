@@ -5,6 +5,7 @@
 #include "boeing/boeing_world.h"
 #include "core/display_numbers.h"
 #include "core/fmc.h"
+#include "navdata/performance_data.h"
 
 namespace corvela::sim::testing {
 namespace {
@@ -77,8 +78,10 @@ TEST_F(BoeingPerfInit, EntriesAreFlightLevelsBelow1000AndRefusedAtZeroOrBelow) {
   EXPECT_EQ(cdu_.Title(), "INIT/REF INDEX");
 }
 
+// Without a profile PROGRESS shows distances only (with predictions: predictions_pages_test.cpp).
 TEST(BoeingProgress, ShowsTheLegBeingFlownAndTheDestination) {
   BoeingCdu cdu;
+  UsePerformanceFolder("/nonexistent/no-profiles");
   cdu.LoadSevenEntryPlan();
   cdu.session().flightPlan().SetActiveIndex(2);
   cdu.Frames(12);
@@ -99,6 +102,7 @@ TEST(BoeingProgress, ShowsTheLegBeingFlownAndTheDestination) {
 
 TEST(BoeingProgress, WithTheFirstWaypointActiveThereIsNoLegFrom) {
   BoeingCdu cdu;
+  UsePerformanceFolder("/nonexistent/no-profiles");
   cdu.LoadSevenEntryPlan();
   cdu.session().flightPlan().SetActiveIndex(0);
   cdu.Frames(12);

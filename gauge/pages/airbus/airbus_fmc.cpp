@@ -1,5 +1,6 @@
 #include "pages/airbus/airbus_fmc.h"
 
+#include "core/messages.h"
 #include "flightplan/predictions.h"
 #include "navdata/gps_module_link.h"
 #include "pages/airbus/airbus_pages.h"
@@ -11,7 +12,7 @@ namespace pages = airbus_pages;
 AirbusFMC::AirbusFMC() {
   AttachGpsModuleLink(*this);
   AllocateLines();
-  UsePredictionAircraft(*this, ProfileAircraft::kA320);
+  UsePredictionAircraft(*this, ProfileAircraft::kA320, messages::kDestEfobBelowMin);
   titleColor = kWhite;
   scratchpadColor = kWhite;
   messageColor = kWhite;

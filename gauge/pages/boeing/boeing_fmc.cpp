@@ -1,5 +1,6 @@
 #include "pages/boeing/boeing_fmc.h"
 
+#include "core/messages.h"
 #include "flightplan/predictions.h"
 #include "navdata/gps_module_link.h"
 #include "pages/boeing/boeing_pages.h"
@@ -15,7 +16,7 @@ constexpr std::uint32_t kLegsHighlightMinimumWaypoints = 3;
 BoeingFMC::BoeingFMC() {
   AttachGpsModuleLink(*this);
   AllocateLines();
-  UsePredictionAircraft(*this, ProfileAircraft::kB738);
+  UsePredictionAircraft(*this, ProfileAircraft::kB738, messages::kInsufficientFuel);
   centreLines = std::make_unique<ScreenLine[]>(kCentreLineCount);
   titleColor = kBoeingGreen;
   scratchpadColor = kBoeingGreen;

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "core/display_numbers.h"
+#include "flightplan/prediction_texts.h"
+#include "flightplan/predictions.h"
+#include "flightplan/route_annotations.h"
 #include "hostapi/shared_data.h"
 #include "navdata/gps_module_link.h"
 #include "pages/boeing/boeing_fmc.h"
@@ -16,6 +19,58 @@ namespace corvela {
 namespace pages = boeing_pages;
 using boeing_rows::kListRows;
 using boeing_rows::kRule;
+
+namespace {
+
+constexpr int kMachDigits = 3;  // ".780"
+
+// An altitude constraint in the 737's notation: "5000" at, "5000A" at or above, "5000B" at or
+// below, a window as its lower limit with "A" and its upper limit with "B" ("12000A13000B");
+// flight levels above the transition altitude.
+FixedText<16> ConstraintText(const RouteAnnotation& note, std::int32_t transitionFt) {
+  const FixedText<8> first = AltitudeText(note.altitude1Ft, transitionFt);
+  FixedText<16> text;
+  switch (note.altitudeKind) {
+    case routes::Constraint::kAtOrAbove:
+      text.Format("%sA", first.c_str());
+      break;
+    case routes::Constraint::kAtOrBelow:
+      text.Format("%sB", first.c_str());
+      break;
+    case routes::Constraint::kBetween:
+      text.Format("%sA%sB", first.c_str(), AltitudeText(note.altitude2Ft, transitionFt).c_str());
+      break;
+    default:
+      text.Set(first.view());
+      break;
+  }
+  return text;
+}
+
+// The speed/altitude column of an entry: a constraint as the 737 writes it, else the predicted
+// speed and altitude; dashes for what is neither constrained nor predicted.
+FixedText<32> SpeedAltitudeText(FMC& fmc, std::uint32_t entry) {
+  const RoutePredictions& predictions = PredictionsOf(fmc);
+  const RouteAnnotation* note = ConstraintOf(fmc, entry);
+  const bool predicted = predictions.valid && entry < predictions.waypoints.size() &&
+                         predictions.waypoints[entry].valid;
+  FixedText<16> speed("---");
+  FixedText<16> altitude("-----");
+  if (predicted) {
+    const WaypointPrediction& waypoint = predictions.waypoints[entry];
+    speed.Set(SpeedText(waypoint, kMachDigits).view());
+    altitude.Set(AltitudeText(waypoint.altitudeFt, fmc.transitionAltitude).view());
+  }
+  if (note != nullptr && note->speedKind != routes::Constraint::kNone) {
+    speed.Format("%d", note->speedKt);
+  }
+  if (HasAltitudeConstraint(note)) altitude = ConstraintText(*note, fmc.transitionAltitude);
+  FixedText<32> text;
+  text.Format("%s/%s", speed.c_str(), altitude.c_str());
+  return text;
+}
+
+}  // namespace
 
 std::uint32_t BoeingFMC::ActiveWaypointIndex() {
   if (!gpsLink) return 0;
@@ -51,7 +106,7 @@ void BoeingFMC::DrawLegsPage() {
     int row = static_cast<int>(i - first);
     if (i != 0) DrawLegInto(i, row, i == active, planMode);
     dataLines[row].text.Set(waypoints[i].ident.view());
-    dataLines[row + kRightRows].text.Set("---/-----");
+    dataLines[row + kRightRows].text.Set(SpeedAltitudeText(*this, i).view());
   }
 }
 

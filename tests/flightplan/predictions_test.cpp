@@ -1,0 +1,289 @@
+// The predictions' computation over straight routes along the equator with the shipped 737-800
+// profile: times and fuel against figures worked out by hand, constraints shaping the climb and
+// the descent, and where the tops of climb and descent fall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "flightplan/speed_schedule.h"
+#include "flightplan/vertical_profile.h"
+#include "navdata/performance_data.h"
+
+namespace corvela {
+namespace {
+
+constexpr double kNmPerDegreeOnEquator = 60.0;
+constexpr double kNoon = 12 * 3600.0;
+
+const PerformanceProfile& Boeing() {
+  UsePerformanceFolder(CORVELA_PERFORMANCE_DIR);
+  const PerformanceProfile* profile = Performance(ProfileAircraft::kB738);
+  if (profile == nullptr) throw std::runtime_error("no 737-800 profile");
+  return *profile;
+}
+
+// Waypoints along the equator, `legNm` apart, the first and last at sea level.
+class StraightRoute {
+ public:
+  StraightRoute(int count, double legNm) : waypoints_(count), windows_(count) {
+    for (int i = 0; i < count; ++i) {
+      waypoints_[i].longitude = i * legNm / kNmPerDegreeOnEquator;
+      waypoints_[i].legDistance = i + 1 < count ? static_cast<float>(legNm) : 0.0f;
+    }
+    in.waypoints = waypoints_.data();
+    in.count = static_cast<std::uint32_t>(count);
+    in.windows = windows_.data();
+    in.active = 1;
+    in.onGround = true;
+    in.grossWeightLb = 140000;
+    in.fuelLb = 20000;
+    in.utcSeconds = kNoon;
+    in.cruiseAltitudeFt = 35000;
+  }
+  // In cruise at the first waypoint.
+  void CruisingAtStart() {
+    in.onGround = false;
+    in.altitudeFt = in.cruiseAltitudeFt;
+    in.activeWaypointDistanceNm = waypoints_[0].legDistance;
+  }
+  AltitudeWindow& window(int i) { return windows_[i]; }
+  const RoutePredictions& Compute() {
+    ComputePredictions(in, Boeing(), work_, out_);
+    return out_;
+  }
+  double SecondsAt(int i) const { return out_.waypoints[i].utcSeconds - kNoon; }
+
+  PredictionInputs in;
+
+ private:
+  std::vector<RouteWaypoint> waypoints_;
+  std::vector<AltitudeWindow> windows_;
+  ProfileWork work_;
+  RoutePredictions out_;
+};
+
+TEST(SpeedSchedule, StandardAtmosphereAndTheProfileSpeeds) {
+  // Mach 1 at sea level is 661.5 kt; at FL350 the air is at 218.8 K.
+  EXPECT_NEAR(SpeedOfSoundKt(0), 661.48, 0.01);
+  EXPECT_NEAR(SpeedOfSoundKt(35000), 661.4786 * std::sqrt(218.808 / 288.15), 0.05);
+  EXPECT_NEAR(MachFromCas(250, 0), 250 / 661.4786, 1e-3);
+  EXPECT_NEAR(CasFromMach(MachFromCas(280, 30000), 30000), 280, 1e-6);
+  const PerformanceProfile& profile = Boeing();
+  struct Case {
+    FlightPhase phase;
+    double altitudeFt;
+    double casKt;  // 0: the Mach governs
+    double mach;
+  };
+  const Case cases[] = {
+      {FlightPhase::kClimb, 5000, 250, 0},      {FlightPhase::kClimb, 20000, 280, 0},
+      {FlightPhase::kClimb, 35000, 0, 0.78},    {FlightPhase::kCruise, 35000, 0, 0.78},
+      {FlightPhase::kDescent, 9000, 250, 0},    {FlightPhase::kDescent, 24000, 280, 0},
+      {FlightPhase::kDescent, 37000, 0, 0.78},
+  };
+  for (const Case& c : cases) {
+    const ScheduledSpeed speed = ScheduleSpeed(profile, c.phase, c.altitudeFt);
+    SCOPED_TRACE(c.altitudeFt);
+    EXPECT_EQ(speed.isMach, c.casKt == 0);
+    if (c.casKt != 0) EXPECT_DOUBLE_EQ(speed.casKt, c.casKt);
+    if (c.casKt == 0) EXPECT_DOUBLE_EQ(speed.mach, c.mach);
+    EXPECT_NEAR(speed.trueAirspeedKt, speed.mach * SpeedOfSoundKt(c.altitudeFt), 1e-9);
+  }
+}
+
+// In cruise at FL350 (Mach 0.78, 449.6 kt true in the standard atmosphere), 60 NM legs take
+// 480.4 s each, and at 140,000 lb the 737-800 burns 5,675 lb/h there (between 5,700 lb/h at
+// FL330 and 5,600 at FL410 of the profile's 140,000 lb row): 757 lb a leg, a little less as the
+// aircraft gets lighter.
+TEST(Predictions, CruiseLegsTakeTheirTimeAndFuelByHand) {
+  StraightRoute route(11, 60);
+  route.CruisingAtStart();
+  const RoutePredictions& p = route.Compute();
+  ASSERT_TRUE(p.valid);
+  EXPECT_EQ(p.phase, PredictedPhase::kCruise);
+  const double tasKt = 0.78 * 661.4786 * std::sqrt(218.808 / 288.15);
+  const double legSeconds = 60 / tasKt * 3600;
+  EXPECT_NEAR(legSeconds, 480.4, 0.1);
+  struct Case {
+    int waypoint;
+    double seconds;
+    double fuelLb;
+  };
+  const Case cases[] = {
+      {1, legSeconds, 20000 - 757},
+      {2, 2 * legSeconds, 20000 - 2 * 757},
+      {5, 5 * legSeconds, 20000 - 5 * 757},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.waypoint);
+    ASSERT_TRUE(p.waypoints[c.waypoint].valid);
+    EXPECT_NEAR(route.SecondsAt(c.waypoint), c.seconds, 1.0);
+    EXPECT_NEAR(p.waypoints[c.waypoint].fuelLb, c.fuelLb, 0.01 * (20000 - c.fuelLb) + 2);
+    EXPECT_DOUBLE_EQ(p.waypoints[c.waypoint].altitudeFt, 35000);
+    EXPECT_TRUE(p.waypoints[c.waypoint].speedIsMach);
+  }
+  // The waypoint behind the aircraft is not predicted; the destination is, at its elevation.
+  EXPECT_FALSE(p.waypoints[0].valid);
+  EXPECT_TRUE(p.destinationValid);
+  EXPECT_DOUBLE_EQ(p.waypoints[10].altitudeFt, 0);
+  EXPECT_EQ(p.destinationFuelLb, p.waypoints[10].fuelLb);
+  EXPECT_FALSE(p.topOfClimb.valid);
+  ASSERT_TRUE(p.topOfDescent.valid);
+}
+
+// Time runs on through midnight.
+TEST(Predictions, TimesWrapAtMidnight) {
+  StraightRoute route(11, 60);
+  route.CruisingAtStart();
+  route.in.utcSeconds = 86400 - 100;
+  const RoutePredictions& p = route.Compute();
+  EXPECT_NEAR(p.waypoints[1].utcSeconds, 480.4 - 100, 1.0);
+}
+
+TEST(Predictions, TopsOfClimbAndDescentLieWhereTheLevelIsReachedAndLeft) {
+  StraightRoute route(11, 60);
+  const RoutePredictions& p = route.Compute();
+  ASSERT_TRUE(p.valid);
+  EXPECT_EQ(p.phase, PredictedPhase::kPreflight);
+  ASSERT_TRUE(p.topOfClimb.valid);
+  ASSERT_TRUE(p.topOfDescent.valid);
+  EXPECT_DOUBLE_EQ(p.topOfClimb.altitudeFt, 35000);
+  EXPECT_DOUBLE_EQ(p.topOfDescent.altitudeFt, 35000);
+  const VerticalPoint* points[] = {&p.topOfClimb, &p.topOfDescent};
+  for (const VerticalPoint* point : points) {
+    // The three distances tell the same place; the leg and the position agree with them.
+    EXPECT_NEAR(point->distanceFromOriginNm + point->distanceToDestinationNm, 600, 1e-6);
+    EXPECT_NEAR(point->distanceFromAircraftNm, point->distanceFromOriginNm, 1e-6);
+    EXPECT_EQ(point->legIndex, static_cast<std::uint32_t>(point->distanceFromOriginNm / 60));
+    EXPECT_NEAR(point->position.longitude, point->distanceFromOriginNm / 60, 1e-6);
+    EXPECT_NEAR(point->position.latitude, 0, 1e-9);
+  }
+  EXPECT_LT(p.topOfClimb.distanceFromOriginNm, p.topOfDescent.distanceFromOriginNm);
+  EXPECT_LT(p.topOfClimb.utcSeconds, p.topOfDescent.utcSeconds);
+  // Below the level before the top of climb and after the top of descent, at it between.
+  for (std::uint32_t i = 1; i < 10; ++i) {
+    const double along = i * 60.0;
+    const double altitude = p.waypoints[i].altitudeFt;
+    SCOPED_TRACE(i);
+    if (along < p.topOfClimb.distanceFromOriginNm) {
+      EXPECT_LT(altitude, 35000);
+      EXPECT_EQ(p.waypoints[i].phase, FlightPhase::kClimb);
+    } else if (along <= p.topOfDescent.distanceFromOriginNm) {
+      EXPECT_DOUBLE_EQ(altitude, 35000);
+    } else {
+      EXPECT_LT(altitude, 35000);
+      EXPECT_EQ(p.waypoints[i].phase, FlightPhase::kDescent);
+    }
+  }
+  // Each top is on the path: a climb of about 18 minutes over about 110 NM, a descent of about
+  // 90 NM from FL350 at 2,500 ft/min (slower below 10,000 ft).
+  EXPECT_NEAR(p.topOfClimb.distanceFromOriginNm, 110, 15);
+  EXPECT_NEAR(p.topOfDescent.distanceToDestinationNm, 90, 15);
+}
+
+// A route too short for the level: the climb meets the descent path below it, and both tops are
+// that one point.
+TEST(Predictions, AShortRouteTurnsDownBeforeTheLevel) {
+  StraightRoute route(3, 60);
+  const RoutePredictions& p = route.Compute();
+  ASSERT_TRUE(p.topOfClimb.valid);
+  ASSERT_TRUE(p.topOfDescent.valid);
+  EXPECT_LT(p.topOfClimb.altitudeFt, 35000);
+  EXPECT_NEAR(p.topOfClimb.distanceFromOriginNm, p.topOfDescent.distanceFromOriginNm, 1e-9);
+  EXPECT_DOUBLE_EQ(p.destinationUtcSeconds, p.waypoints[2].utcSeconds);
+}
+
+// Constraints shape the profile: each case puts one window on one waypoint of a 600 NM route
+// (climb waypoints in the first half, descent ones in the second) and checks the altitude
+// predicted there.
+TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    int waypoint;
+    double floorFt;
+    double ceilingFt;
+    double expectedFt;  // NaN: only the window is checked
+  };
+  const Case cases[] = {
+      {"climb at or below", 1, -kNone, 5000, 5000},
+      {"climb at", 2, 12000, 12000, 12000},
+      {"descent at or below", 9, -kNone, 8000, 8000},
+      {"descent at or above", 9, 30000, kNone, 30000},
+      {"descent between", 8, 24000, 26000, NAN},
+      {"descent at", 9, 11000, 11000, 11000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StraightRoute free(11, 60);
+    const double unconstrained = free.Compute().waypoints[c.waypoint].altitudeFt;
+    StraightRoute route(11, 60);
+    route.window(c.waypoint) = {c.floorFt, c.ceilingFt};
+    const RoutePredictions& p = route.Compute();
+    const double altitude = p.waypoints[c.waypoint].altitudeFt;
+    EXPECT_GE(altitude, c.floorFt - 1);
+    EXPECT_LE(altitude, c.ceilingFt + 1);
+    if (!std::isnan(c.expectedFt)) EXPECT_NEAR(altitude, c.expectedFt, 1);
+    // The constraint bites: without it the aircraft would be elsewhere.
+    EXPECT_TRUE(unconstrained < c.floorFt - 1 || unconstrained > c.ceilingFt + 1);
+    // A level-off in the climb costs time to the top of climb; the descent still ends at the
+    // destination.
+    EXPECT_DOUBLE_EQ(p.waypoints[10].altitudeFt, 0);
+  }
+}
+
+// The climb levels off under an at-or-below constraint and climbs on once past it.
+TEST(Predictions, ClimbLevelsOffUnderAConstraintUntilItsWaypoint) {
+  StraightRoute free(11, 60);
+  const double freeTopOfClimb = free.Compute().topOfClimb.distanceFromOriginNm;
+  StraightRoute route(11, 60);
+  route.window(1) = {-std::numeric_limits<double>::infinity(), 5000};
+  const RoutePredictions& p = route.Compute();
+  EXPECT_NEAR(p.waypoints[1].altitudeFt, 5000, 1);
+  EXPECT_GT(p.waypoints[2].altitudeFt, 5000);
+  EXPECT_GT(p.topOfClimb.distanceFromOriginNm, freeTopOfClimb + 20);
+}
+
+// Nothing to predict: the pages show dashes.
+TEST(Predictions, InvalidWithoutARouteOrAfterLanding) {
+  struct Case {
+    const char* name;
+    void (*change)(PredictionInputs&);
+  };
+  const Case cases[] = {
+      {"one waypoint", [](PredictionInputs& in) { in.count = 1; }},
+      {"landed", [](PredictionInputs& in) { in.active = 10; }},
+      {"no clock", [](PredictionInputs& in) { in.utcSeconds = NAN; }},
+      {"no weight", [](PredictionInputs& in) { in.grossWeightLb = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StraightRoute route(11, 60);
+    c.change(route.in);
+    const RoutePredictions& p = route.Compute();
+    EXPECT_FALSE(p.valid);
+    EXPECT_FALSE(p.destinationValid);
+    EXPECT_FALSE(p.topOfDescent.valid);
+  }
+}
+
+// The low fuel flag compares the destination's fuel with the reserve.
+TEST(Predictions, FuelBelowTheReserveIsFlagged) {
+  struct Case {
+    double fuelLb;
+    bool below;
+  };
+  const Case cases[] = {{20000, false}, {8000, true}, {3000, true}};
+  for (const Case& c : cases) {
+    StraightRoute route(11, 60);
+    route.in.fuelLb = c.fuelLb;
+    const RoutePredictions& p = route.Compute();
+    SCOPED_TRACE(c.fuelLb);
+    EXPECT_EQ(p.fuelBelowReserve, c.below);
+    EXPECT_EQ(p.fuelBelowReserve, p.destinationFuelLb < kReserveFuelLb);
+  }
+}
+
+}  // namespace
+}  // namespace corvela
