@@ -11,6 +11,7 @@
 //           <ATCWaypoint id="SEA">
 //               <ATCWaypointType>VOR</ATCWaypointType>
 //               <WorldPosition>N47° 26' 07.00",W122° 18' 36.00",+000000.00</WorldPosition>
+//               (the altitude is that of the waypoint's constraint, +000000.00 without one)
 //               <ICAO>
 //                   <ICAORegion>K1</ICAORegion>
 //                   <ICAOIdent>SEA</ICAOIdent>
@@ -24,6 +25,7 @@
 
 #include "core/fmc.h"
 #include "flightplan/flight_plan_export.h"
+#include "flightplan/route_annotations.h"
 
 namespace corvela {
 
@@ -96,12 +98,23 @@ FixedText<80> PositionText(double latitude, double longitude) {
   return text;
 }
 
-void WriteWaypoint(Document& document, const RouteWaypoint& waypoint) {
+// The altitude a waypoint's constraint gives it, in feet: the value of an at, at or above and at
+// or below constraint, the lower limit of a between one (the least the aircraft may be at);
+// 0 without a constraint.
+double ConstraintAltitudeFt(const FMC& fmc, const RouteWaypoint& waypoint) {
+  if (!fmc.routeAnnotations) return 0;
+  const RouteAnnotation* note = fmc.routeAnnotations->Find(waypoint);
+  if (note == nullptr || note->altitudeKind == routes::Constraint::kNone) return 0;
+  return note->altitude1Ft;
+}
+
+void WriteWaypoint(Document& document, const FMC& fmc, const RouteWaypoint& waypoint) {
   std::string ident = Escaped(waypoint.ident.view());
   document.Line(2, "<ATCWaypoint id=\"%s\">", ident.c_str());
   document.Line(3, "<ATCWaypointType>%s</ATCWaypointType>", WaypointType(waypoint));
-  document.Line(3, "<WorldPosition>%s,+000000.00</WorldPosition>",
-                PositionText(waypoint.latitude, waypoint.longitude).c_str());
+  document.Line(3, "<WorldPosition>%s,%+010.2f</WorldPosition>",
+                PositionText(waypoint.latitude, waypoint.longitude).c_str(),
+                ConstraintAltitudeFt(fmc, waypoint));
   if (!waypoint.airway.Empty()) {
     document.Line(3, "<ATCAirway>%s</ATCAirway>", Escaped(waypoint.airway.view()).c_str());
   }
@@ -165,7 +178,7 @@ std::string FlightPlanDocument(const FMC& fmc) {
   document.Line(3, "<AppVersionMajor>10</AppVersionMajor>");
   document.Line(3, "<AppVersionBuild>60905</AppVersionBuild>");
   document.Line(2, "</AppVersion>");
-  for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) WriteWaypoint(document, fmc.waypoints[i]);
+  for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) WriteWaypoint(document, fmc, fmc.waypoints[i]);
   document.Line(1, "</FlightPlan.FlightPlan>");
   document.Line(0, "</SimBase.Document>");
   return document.Take();

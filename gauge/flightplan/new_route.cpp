@@ -1,5 +1,6 @@
 #include "core/fmc.h"
 #include "flightplan/flight_plan_edits.h"
+#include "flightplan/route_annotations.h"
 #include "navdata/gps_module_link.h"
 
 namespace corvela {
@@ -17,6 +18,8 @@ void FMC::CreateRouteFromAirports() {
   flightplan::AddWaypoint(link, 1);
   gps::SetActiveWaypoint(link, 2);
   gps::DeleteWaypoint(link, 0);
+  // A new route: nothing the FMC added to the old one (airways, procedures, constraints) holds.
+  if (routeAnnotations) routeAnnotations->Clear();
   scratchpad.Clear();
 }
 

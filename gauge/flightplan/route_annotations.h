@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/fixed_text.h"
 #include "core/records.h"
+#include "flightplan/procedure_state.h"
 #include "navdata/routes/route_file.h"
 
 namespace corvela {
@@ -26,6 +28,9 @@ struct RouteAnnotation {
   std::int32_t speedKt = 0;
 };
 
+// The altitude and speed constraints of one note copied onto another.
+void CopyConstraints(const RouteAnnotation& from, RouteAnnotation& to);
+
 class RouteAnnotations {
  public:
   // A later note on the same waypoint replaces the earlier one.
@@ -35,10 +40,25 @@ class RouteAnnotations {
   // Fills the airways the GPS module left empty, and forgets notes of waypoints no longer in
   // the route.
   void ApplyTo(RouteWaypoint* waypoints, std::uint32_t count);
-  void Clear() { notes_.clear(); }
+  // Forgets every note and every procedure choice: a new route.
+  void Clear() {
+    notes_.clear();
+    procedures = ProcedureState{};
+  }
+  // Forgets the notes of the waypoints a replaced procedure had inserted, and the constraints it
+  // gave the route's own waypoints it met.
+  void Forget(const std::vector<InsertedProcedureWaypoint>& waypoints);
+  // Gives a waypoint the constraints of `constraints`, keeping its airway.
+  void SetConstraints(std::string_view ident, Position position,
+                      const RouteAnnotation& constraints);
   std::size_t size() const { return notes_.size(); }
 
+  // The procedures chosen for the route and the waypoints they inserted.
+  ProcedureState procedures;
+
  private:
+  void ForgetProceduresGoneFrom(const RouteWaypoint* waypoints, std::uint32_t count);
+
   std::vector<RouteAnnotation> notes_;
 };
 

@@ -19,6 +19,18 @@ void NoteInsertedWaypoint(GpsModuleLink& link, std::uint32_t index, RouteAnnotat
   notes.Add(note);
 }
 
+double WaypointCount(GpsModuleLink& link) {
+  return link.GetNumber(GpsProperty::kFlightPlanWaypointsNumber);
+}
+
+// Whether the plan grew by the waypoint described.
+template <typename Describe>
+bool InsertOne(GpsModuleLink& link, std::uint32_t at, Describe describe) {
+  const double before = WaypointCount(link);
+  flightplan::InsertKeepingActive(link, static_cast<std::int32_t>(at), describe);
+  return WaypointCount(link) > before;
+}
+
 }  // namespace
 
 FixedText<20> IcaoKeyOf(const routes::Point& point) {
@@ -47,15 +59,20 @@ std::uint32_t InsertRoutePoints(FMC& fmc, std::uint32_t index,
   for (const PointToInsert& entry : points) {
     if (!IsInsertable(entry.point)) continue;
     const std::uint32_t at = index + inserted;
-    flightplan::InsertKeepingActive(link, static_cast<std::int32_t>(at), [&] {
-      if (entry.point.kind == routes::PointKind::kUnlisted) {
-        const FixedText<8> ident(entry.point.ident);
+    const bool byKey = entry.point.kind != routes::PointKind::kUnlisted;
+    // A simulator whose database lacks the key adds nothing and says nothing: the fix then goes
+    // in by its position, so that what is noted is the waypoint inserted and not its neighbour.
+    bool added = byKey && InsertOne(link, at, [&] {
+      flightplan::DescribeWaypointByIcao(link, IcaoKeyOf(entry.point).c_str());
+    });
+    if (!added) {
+      added = InsertOne(link, at, [&] {
+        const FixedText<12> ident(entry.point.ident);
         flightplan::DescribeWaypointAt(link, {entry.point.latitude, entry.point.longitude},
                                        ident.c_str());
-      } else {
-        flightplan::DescribeWaypointByIcao(link, IcaoKeyOf(entry.point).c_str());
-      }
-    });
+      });
+    }
+    if (!added) continue;
     NoteInsertedWaypoint(link, at, entry.note, notes);
     ++inserted;
   }

@@ -1,11 +1,15 @@
 // DEP/ARR INDEX, DEPARTURES and ARRIVALS with the choice of the route's runways, and the B737
-// DATA page's arrival ILS.
+// DATA page's arrival ILS. The small world's airports borrow the idents of real US airports
+// whose procedures do not fit its runways: these pages run without the module's route file, as
+// they must when it is missing (the procedures are tested over the world database, in routes/).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "boeing/boeing_world.h"
 #include "core/fmc.h"
+#include "navdata/route_data.h"
+#include "navdb/navdb.h"
 
 namespace corvela::sim::testing {
 namespace {
@@ -13,8 +17,12 @@ namespace {
 class BoeingDepArr : public ::testing::Test {
  protected:
   void SetUp() override {
+    corvela::ReloadRouteFile("/nonexistent/Corvela_Routes.dat");
     cdu_.LoadSevenEntryPlan();
     cdu_.Click("DEP/ARR Page");
+  }
+  void TearDown() override {
+    corvela::ReloadRouteFile(navdb::NavDatabase::DefaultFolder() / routes::kRouteFileName);
   }
   FMC& fmc() { return *cdu_.session().fmc(); }
   BoeingCdu cdu_;
@@ -41,9 +49,13 @@ TEST_F(BoeingDepArr, FiveRunwayEndsMakeTwoPagesTheSecondEmpty) {
   cdu_.Lsk("L1");
   EXPECT_EQ(cdu_.Title(), "KAAA DEPARTURES");
   EXPECT_EQ(cdu_.PageNumber(), "1/2");
-  EXPECT_EQ(cdu_.Label("L1"), "ILS");
+  // The SIDs' column without the route file: a procedure asked for is not in the data base.
+  EXPECT_EQ(cdu_.Label("L1"), "SIDS");
   EXPECT_EQ(cdu_.Label("R1"), "RUNWAYS");
-  EXPECT_EQ(cdu_.Data("L1"), "110.300");
+  EXPECT_EQ(cdu_.Data("L1"), "");
+  cdu_.Lsk("L1");
+  EXPECT_EQ(cdu_.Bottom(), "NOT IN DATA BASE");
+  cdu_.Key("CLR");
   EXPECT_EQ(cdu_.Data("R1"), " 16L");
   EXPECT_EQ(cdu_.Data("L2"), "");
   EXPECT_EQ(cdu_.Data("R5"), " 09");
@@ -66,7 +78,7 @@ TEST_F(BoeingDepArr, ChoosingADepartureRunwayMarksAndPublishesIt) {
   EXPECT_EQ(cdu_.Data("R3"), "<ACT> 16R");
   EXPECT_EQ(fmc().departureRunway.view(), "16R");
   EXPECT_NE(cdu_.session().NamedVariable("TOVAQ_DEP_RWY_DESIGNATION"), 0.0);
-  cdu_.Lsk("L3");  // the left keys sit beside no runway
+  cdu_.Lsk("L3");  // beside no procedure
   EXPECT_EQ(fmc().departureRunway.view(), "16R");
   cdu_.Lsk("R6");
   EXPECT_EQ(cdu_.Title(), "RTE");

@@ -29,6 +29,7 @@ class RouteCdu {
   std::string Label(std::string_view row) { return Screen().labels[RowIndex(row)].text; }
   std::string Bottom() { return Screen().bottom.text; }
   std::string Title() { return Screen().title.text; }
+  std::string PageNumber() { return Screen().pageNumber; }  // B737 only
 
   // The active plan's idents, and the airway of each waypoint as the FMC's route cache has it.
   std::vector<std::string> PlanIdents();

@@ -1,5 +1,6 @@
-// DEPARTURES (page 19) and ARRIVALS (page 20) of lookedUpAirport: its runway ends with their ILS,
-// the route's runway marked; choosing one for the route and publishing it.
+// DEPARTURES (page 19) and ARRIVALS (page 20) of lookedUpAirport: its SIDs or STARs with their
+// transitions on the left, its runways (ARRIVALS: its approaches first) on the right, the
+// route's choices marked; choosing one for the route puts it into the plan.
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "pages/boeing/boeing_fmc.h"
 #include "pages/boeing/boeing_pages.h"
 #include "pages/boeing/boeing_rows.h"
+#include "pages/boeing/dep_arr_lists.h"
 
 namespace corvela {
 
@@ -15,29 +17,36 @@ namespace pages = boeing_pages;
 using boeing_rows::kListRows;
 using boeing_rows::kRule;
 
+namespace {
+
+DepArrColumns ColumnsOf(BoeingFMC& fmc) {
+  return fmc.currentPage == pages::kDepartures ? DepartureColumns(fmc) : ArrivalColumns(fmc);
+}
+
+}  // namespace
+
 void BoeingFMC::DrawDepArrPage() {
   bool departures = currentPage == pages::kDepartures;
   title.Format("%s %s", lookedUpAirport.ident.c_str(), departures ? "DEPARTURES" : "ARRIVALS");
-  SetLabel(Row::L1, "ILS");
-  SetLabel(Row::R1, "RUNWAYS");
   SetLabel(Row::L6, kRule);
   SetLabel(Row::R6, kRule);
   SetData(Row::L6, "<INDEX");
   SetData(Row::R6, "ROUTE>");
-  std::uint32_t ends = std::min<std::uint32_t>(lookedUpAirport.runwayEndCount, kMaxRunwayEnds);
-  pageCount = ends / kListRows + 1;
+  const DepArrColumns columns = ColumnsOf(*this);
+  const auto rows = static_cast<std::uint32_t>(std::max(columns.left.size(), columns.right.size()));
+  pageCount = rows / kListRows + 1;
   KeepPageIndexInFamily();
   detailListFirst = pageIndex * kListRows;
-  const FixedText<10>& chosen = departures ? departureRunway : arrivalRunway;
-  std::uint32_t end = std::min(detailListFirst + kListRows, ends);
-  for (std::uint32_t j = detailListFirst; j < end; ++j) {
-    const RunwayEnd& runway = lookedUpAirport.runwayEnds[j];
-    int row = static_cast<int>(j - detailListFirst);
-    if (runway.approachFrequency > 0) dataLines[row].text.Format("%.3f", runway.approachFrequency);
-    bool active = runway.designation == chosen.view();
-    dataLines[row + kRightRows].text.Format("%s %s", active ? "<ACT>" : "",
-                                            runway.designation.c_str());
-  }
+  const auto drawColumn = [&](const std::vector<DepArrEntry>& entries, int firstLine) {
+    for (std::uint32_t row = 0; row < kListRows; ++row) {
+      const std::uint32_t j = detailListFirst + row;
+      if (j >= entries.size()) break;
+      dataLines[firstLine + row].text.Set(entries[j].text.view());
+      if (entries[j].label != nullptr) labelLines[firstLine + row].text.Set(entries[j].label);
+    }
+  };
+  drawColumn(columns.left, 0);
+  drawColumn(columns.right, kRightRows);
 }
 
 // Pages 19 and 20; on the index page (18) its own keys.
@@ -49,8 +58,8 @@ void BoeingFMC::OnDepArrPageKey(int index) {
   }
 }
 
-// A runway is chosen only for the airport on screen: DEPARTURES of the route's departure
-// airport, ARRIVALS of its arrival airport. The left keys sit beside no runway.
+// A procedure or runway is chosen only for the airport on screen: DEPARTURES of the route's
+// departure airport, ARRIVALS of its arrival airport.
 void BoeingFMC::OnRunwayListKey(Row row) {
   if (row == Row::L6) {
     currentPage = pages::kInitRefIndex;
@@ -60,24 +69,16 @@ void BoeingFMC::OnRunwayListKey(Row row) {
     OpenRouteFrame();
     return;
   }
-  int line = LineIndex(row);
-  if (line < kRightRows) return;
-  bool departures = currentPage == pages::kDepartures;
-  const AirportRecord& airport = departures ? departureAirport : arrivalAirport;
-  if (!airport.loaded || !(airport.ident == lookedUpAirport.ident.view())) return;
-  std::uint32_t j = pageIndex * kListRows + static_cast<std::uint32_t>(line - kRightRows);
-  if (j >= std::min<std::uint32_t>(airport.runwayEndCount, kMaxRunwayEnds)) return;
-  const RunwayEnd& end = airport.runwayEnds[j];
-  if (departures) {
-    departureRunway.Set(end.designation.view());
-    PublishDepartureRunway(end);
-  } else {
-    arrivalRunway.Set(end.designation.view());
-    ilsFrequency = static_cast<float>(end.approachFrequency);
-    ilsCourse = RoundedDegrees(end.heading);
-    PublishArrivalRunway(end);
-  }
-  scratchpad.Clear();
+  const int line = LineIndex(row);
+  const DepArrColumns columns = ColumnsOf(*this);
+  const bool right = line >= kRightRows;
+  const std::vector<DepArrEntry>& entries = right ? columns.right : columns.left;
+  const std::uint32_t j =
+      pageIndex * kListRows + static_cast<std::uint32_t>(right ? line - kRightRows : line);
+  if (j >= entries.size() || entries[j].act == nullptr) return;
+  message.Clear();
+  entries[j].act(*this, entries[j]);
+  if (message.Empty()) scratchpad.Clear();
 }
 
 template <std::int32_t Page>

@@ -4,6 +4,7 @@
 
 #include "core/activities.h"
 #include "core/messages.h"
+#include "flightplan/procedure_choice.h"
 #include "pages/boeing/boeing_fmc.h"
 #include "pages/boeing/boeing_pages.h"
 #include "pages/boeing/boeing_rows.h"
@@ -161,6 +162,7 @@ void BoeingFMC::EnterDepartureRunway() {
     const RunwayEnd& end = departureAirport.runwayEnds[i];
     if (end.designation == scratchpad.view()) {
       departureRunway.Set(end.designation.view());
+      FitSidToDepartureRunway(*this);
       scratchpad.Clear();
       return;
     }
