@@ -41,8 +41,11 @@ void FlightLog::Observe(StandInHost& host) {
   if (flying && plan.IsActive()) {
     const std::size_t active = plan.activeIndex();
     // A waypoint is passed when the next one becomes active; a direct-to skips no log entry.
+    FollowNearing(host);
     if (lastActive_ && active == *lastActive_ + 1) {
       entries_.push_back(Entry(host, FlightLogEvent::kWaypoint, *lastActive_));
+      nearing_ = entries_.size() - 1;
+      nearestNm_ = navdb::DistanceNm(entries_.back().position, plan.waypoints()[*lastActive_].position);
     }
     lastActive_ = active;
     const bool goingDown = phase == FlightPhase::kDescent || phase == FlightPhase::kApproach;
@@ -57,7 +60,27 @@ void FlightLog::Observe(StandInHost& host) {
   lastPhase_ = phase;
 }
 
+void FlightLog::FollowNearing(StandInHost& host) {
+  if (!nearing_) return;
+  const FlightPlan& plan = host.gps().flightPlan();
+  FlightLogEntry& entry = entries_[*nearing_];
+  if (entry.index >= plan.size()) {
+    nearing_.reset();
+    return;
+  }
+  const Aircraft& aircraft = host.aircraft();
+  const double nm = navdb::DistanceNm({aircraft.latitude, aircraft.longitude},
+                                      plan.waypoints()[entry.index].position);
+  if (nm > nearestNm_) {
+    nearing_.reset();
+    return;
+  }
+  nearestNm_ = nm;
+  entry = Entry(host, FlightLogEvent::kWaypoint, entry.index);
+}
+
 void FlightLog::Clear() {
+  nearing_.reset();
   entries_.clear();
   lastActive_.reset();
   descending_ = false;

@@ -1,6 +1,8 @@
 // The stand-in's flight log: for each waypoint the aircraft passes, when (the simulator's UTC),
 // at what altitude and with how much fuel; where it started down; when and with what it touched
-// down. Kept from the take-off roll to the stop, and started afresh at the next line-up.
+// down. Kept from the take-off roll to the stop, and started afresh at the next line-up. A
+// waypoint is passed where the aircraft comes nearest to it: a fly-by turn sequences the next
+// waypoint miles before, and the altitude there is not the one the waypoint is crossed at.
 //
 //   FlightLog log;
 //   log.Observe(host);                    // after each frame of the world
@@ -45,10 +47,15 @@ class FlightLog {
 
  private:
   FlightLogEntry Entry(StandInHost& host, FlightLogEvent event, std::size_t index) const;
+  // Moves the nearing waypoint's entry to where the aircraft is, while it still comes nearer.
+  void FollowNearing(StandInHost& host);
 
   std::vector<FlightLogEntry> entries_;
   FlightPhase lastPhase_ = FlightPhase::kParked;
   std::optional<std::size_t> lastActive_;
+  // The entry of the waypoint last sequenced while the aircraft still nears it.
+  std::optional<std::size_t> nearing_;
+  double nearestNm_ = 0;
   bool descending_ = false;
 };
 

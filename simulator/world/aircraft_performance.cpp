@@ -21,9 +21,11 @@ struct ApproachSpeed {
   double withinNm;
   double casKt;
 };
+// Later than the built-in figures' 20 and 12 NM: the profile's descent speed is flown as long as
+// the FMC predicts it (it does not slow down for the approach); the final at the approach speed.
 constexpr std::array kApproachSpeeds = {
-    ApproachSpeed{20, 210},
-    ApproachSpeed{12, 180},
+    ApproachSpeed{14, 210},
+    ApproachSpeed{10, 180},
     ApproachSpeed{6, kApproachSpeedKt},
 };
 

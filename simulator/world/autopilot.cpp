@@ -29,6 +29,7 @@ constexpr double kMostAnticipationShareOfLeg = 0.5;
 // A touchdown: no higher above the field than a flare, no further from the end of the route.
 constexpr double kFlareFeet = 50;
 constexpr double kLandingWithinNm = 1.0;
+constexpr double kMostTouchdownOffsetMetres = 15;
 // A published runway further than this from the plan's airport is stale.
 constexpr double kSameAirportNm = 10;
 constexpr double kCruiseChangeFpm = 1500;
@@ -340,7 +341,12 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
   const bool near = navdb::DistanceNm(PositionOf(aircraft), leg.end) <= kLandingWithinNm;
   const bool low = aircraft.altitudeFeet <= fieldFeet + kFlareFeet;
   const bool onTheGround = aircraft.altitudeFeet <= fieldFeet + 0.5;
-  if (near && low && (reachedEnd || (onTheGround && phase_ == FlightPhase::kApproach))) {
+  // On a runway only on its centre line: an aircraft that came down too steep to line up
+  // comes round again.
+  const bool linedUp =
+      !runway || std::fabs(offset.crossTrackNm) * kMetresPerNauticalMile <= kMostTouchdownOffsetMetres;
+  if (near && low && linedUp &&
+      (reachedEnd || (onTheGround && phase_ == FlightPhase::kApproach))) {
     aircraft.altitudeFeet = fieldFeet;
     Touchdown(aircraft, runway);
   } else if (reachedEnd) {
