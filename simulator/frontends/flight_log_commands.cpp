@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "frontends/flight_commands.h"
+#include "navdb/navdb.h"
 #include "world/pln_file.h"
 
 namespace corvela::sim {
@@ -80,6 +81,61 @@ const FlightLogEntry* PassedWaypoint(const std::vector<FlightLogEntry>& entries,
   return nullptr;
 }
 
+// The constraint a procedure of the plan's departure or arrival airport puts on a fix at that
+// altitude (the export gives the altitude alone; the lower one of a between): its kind and
+// upper limit, from the route file the FMC inserted the procedure from. Nothing when no leg of
+// those airports' procedures matches.
+struct KnownConstraint {
+  routes::Constraint kind = routes::Constraint::kNone;
+  double upperFt = 0;
+};
+
+KnownConstraint ConstraintOf(const navdb::NavDatabase* database, const PlnDocument& plan,
+                             const std::string& ident, double altitudeFt) {
+  const routes::RouteFile* file = database != nullptr ? database->routes() : nullptr;
+  if (file == nullptr) return {};
+  for (const PlnWaypoint* airport : {&plan.waypoints.front(), &plan.waypoints.back()}) {
+    for (std::uint32_t p : file->ProceduresOf(airport->ident)) {
+      const routes::Procedure procedure = file->procedure(p);
+      for (std::uint32_t t = procedure.firstTransition;
+           t < procedure.firstTransition + procedure.transitionCount; ++t) {
+        const routes::Transition transition = file->transition(t);
+        for (std::uint32_t l = transition.firstLeg; l < transition.firstLeg + transition.legCount;
+             ++l) {
+          const routes::Leg leg = file->leg(l);
+          if (leg.altitudeKind == routes::Constraint::kNone || leg.fix == routes::kNoPoint) continue;
+          if (std::fabs(leg.altitude1Ft - altitudeFt) > kMeetsWithinFt) continue;
+          if (file->point(leg.fix).ident != ident) continue;
+          return {leg.altitudeKind, static_cast<double>(leg.altitude2Ft)};
+        }
+      }
+    }
+  }
+  return {};
+}
+
+// Whether an altitude meets the constraint; of an unknown kind, at or above it in the climb and
+// at or below it in the descent.
+bool Meets(const KnownConstraint& known, double constraintFt, double altitudeFt, bool descent) {
+  const bool above = altitudeFt >= constraintFt - kMeetsWithinFt;
+  const bool below = altitudeFt <= constraintFt + kMeetsWithinFt;
+  switch (known.kind) {
+    case routes::Constraint::kAtOrAbove:
+      return above;
+    case routes::Constraint::kAtOrBelow:
+      return below;
+    case routes::Constraint::kBetween:
+      return above && altitudeFt <= known.upperFt + kMeetsWithinFt;
+    case routes::Constraint::kAt:
+    case routes::Constraint::kNone:
+      break;
+  }
+  return descent ? below : above;
+}
+
+constexpr std::array<const char*, 5> kKindNames = {"unknown", "at", "at or above", "at or below",
+                                                   "between"};
+
 void ExpectConstraintsMet(Session& session, const std::vector<std::string>& words,
                           std::ostream& out) {
   const std::filesystem::path file =
@@ -99,8 +155,10 @@ void ExpectConstraintsMet(Session& session, const std::vector<std::string>& word
     bool met = false;
     if (passed != nullptr) {
       const bool descent = passed->afterDescentStart;
-      met = descent ? passed->altitudeFt <= constraintFt + kMeetsWithinFt
-                    : passed->altitudeFt >= constraintFt - kMeetsWithinFt;
+      const KnownConstraint known =
+          ConstraintOf(session.host().navDatabase(), plan, waypoint.ident, constraintFt);
+      met = Meets(known, constraintFt, passed->altitudeFt, descent);
+      line["kind"] = kKindNames[static_cast<std::size_t>(known.kind)];
       line["alt_ft"] = Rounded(passed->altitudeFt, 0);
       line["in"] = descent ? "descent" : "climb";
       line["within_100_ft"] = std::fabs(passed->altitudeFt - constraintFt) <= kAtWithinFt;

@@ -3,9 +3,10 @@
 //   log FILE                               the flight log as JSON lines, one per entry
 //   expect constraints met [FILE.pln]      every constrained waypoint of the plan the FMC
 //                                          exported (FILE, else the newest in the documents
-//                                          folder's "Flight Simulator X Files") was crossed at or
-//                                          above its altitude before the descent began, at or
-//                                          below it after; prints one JSON line per waypoint
+//                                          folder's "Flight Simulator X Files") met its constraint,
+//                                          whose kind the procedures of the route file give (else
+//                                          at or above before the descent began, at or below
+//                                          after); prints one JSON line per waypoint
 #pragma once
 
 #include <iosfwd>
