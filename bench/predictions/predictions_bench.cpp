@@ -14,7 +14,8 @@ constexpr int kWaypoints = 250;
 
 void RecomputeLongRoute(benchmark::State& state) {
   corvela::UsePerformanceFolder(CORVELA_PERFORMANCE_DIR);
-  const corvela::PerformanceProfile* profile = corvela::Performance(corvela::ProfileAircraft::kB738);
+  const corvela::PerformanceProfile* profile =
+      corvela::Performance(corvela::ProfileAircraft::kB738);
   if (profile == nullptr) {
     state.SkipWithError("the 737-800 profile is missing");
     return;

@@ -93,7 +93,8 @@ class RouteKey {
   std::uint64_t hash_ = 14695981039346656037ull;
 };
 
-std::uint64_t KeyOf(const FMC& fmc, std::uint32_t active, const std::vector<AltitudeWindow>& windows) {
+std::uint64_t KeyOf(const FMC& fmc, std::uint32_t active,
+                    const std::vector<AltitudeWindow>& windows) {
   RouteKey key;
   key.Add(fmc.waypointCount);
   key.Add(active);
@@ -157,10 +158,11 @@ void UpdatePredictions(FMC& fmc) {
     state.windows[i] = WindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
   }
   const std::uint64_t key = KeyOf(fmc, active, state.windows);
-  const bool weightsChanged = std::fabs((gross - fuel) - state.zeroFuelWeightLb) > kWeightChangeLb ||
-                              std::fabs(fuel - state.fuelLb) > kWeightChangeLb;
-  const bool due = elapsed - state.elapsedSeconds >= kRecomputeSeconds ||
-                   elapsed < state.elapsedSeconds;
+  const bool weightsChanged =
+      std::fabs((gross - fuel) - state.zeroFuelWeightLb) > kWeightChangeLb ||
+      std::fabs(fuel - state.fuelLb) > kWeightChangeLb;
+  const bool due =
+      elapsed - state.elapsedSeconds >= kRecomputeSeconds || elapsed < state.elapsedSeconds;
   if (state.computed && key == state.routeKey && profile == state.profile && !weightsChanged &&
       !due) {
     return;

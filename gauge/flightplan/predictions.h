@@ -3,8 +3,10 @@
 // leaves it (top of descent), and when and with how much fuel it reaches the destination.
 //
 //   const RoutePredictions& p = PredictionsOf(fmc);
-//   if (p.valid && p.waypoints[i].valid) Show(p.waypoints[i].utcSeconds, p.waypoints[i].altitudeFt);
-//   if (p.topOfDescent.valid) StartDownWhenRemainingNm(p.topOfDescent.distanceToDestinationNm);
+//   const WaypointPrediction& w = p.waypoints[i];
+//   if (p.valid && w.valid) Show(w.utcSeconds, w.altitudeFt, w.fuelLb);
+//   const VerticalPoint& td = p.topOfDescent;
+//   if (td.valid && fmc.remainingDistance <= td.distanceToDestinationNm) StartDown();
 //
 // Distances. Every distance here is measured along the route as the route cache has it: from the
 // aircraft to the active waypoint (the great circle the GPS module measures,
@@ -90,13 +92,13 @@ enum class PredictedPhase : std::uint8_t {
 };
 
 struct WaypointPrediction {
-  bool valid = false;              // false for waypoints already flown past, or without a model
-  double utcSeconds = 0;           // UTC, seconds since midnight, wrapped into 0..86400
-  double altitudeFt = 0;           // predicted altitude crossing the waypoint
-  double fuelLb = 0;               // fuel on board crossing it
-  double casKt = 0;                // predicted speed: CAS, and the Mach when mach is true
-  double mach = 0;
-  bool speedIsMach = false;        // at or above the crossover of its phase
+  bool valid = false;     // false for waypoints already flown past, or without a model
+  double utcSeconds = 0;  // UTC, seconds since midnight, wrapped into 0..86400
+  double altitudeFt = 0;  // predicted altitude crossing the waypoint
+  double fuelLb = 0;      // fuel on board crossing it
+  double casKt = 0;       // predicted speed: the CAS and the Mach; the Mach governs at or
+  double mach = 0;        // above the crossover of the phase (speedIsMach)
+  bool speedIsMach = false;
   FlightPhase phase = FlightPhase::kCruise;  // the phase the aircraft is in crossing it
   double distanceToDestinationNm = 0;
 };

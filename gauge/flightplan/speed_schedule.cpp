@@ -57,7 +57,8 @@ double MachFromCas(double casKt, double altitudeFt) {
 double CasFromMach(double mach, double altitudeFt) {
   const double impact =
       (PowerOfFlow(1 + kMachFactor * mach * mach) - 1) * PressureRatio(altitudeFt);
-  return kSeaLevelSoundKt * std::sqrt((std::pow(impact + 1, 1 / kDynamicExponent) - 1) / kMachFactor);
+  return kSeaLevelSoundKt *
+         std::sqrt((std::pow(impact + 1, 1 / kDynamicExponent) - 1) / kMachFactor);
 }
 
 ScheduledSpeed ScheduleSpeed(const PerformanceProfile& profile, FlightPhase phase,

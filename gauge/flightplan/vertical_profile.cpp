@@ -58,9 +58,9 @@ class DescentPath {
   double AltitudeAt(double toGoNm) const {
     if (toGoNm >= nodes_.back().toGoNm) return nodes_.back().altitudeFt;
     if (toGoNm <= nodes_.front().toGoNm) return nodes_.front().altitudeFt;
-    auto after = std::lower_bound(
-        nodes_.begin(), nodes_.end(), toGoNm,
-        [](const ProfileNode& node, double value) { return node.toGoNm < value; });
+    auto after =
+        std::lower_bound(nodes_.begin(), nodes_.end(), toGoNm,
+                         [](const ProfileNode& node, double value) { return node.toGoNm < value; });
     auto before = after - 1;
     const double span = after->toGoNm - before->toGoNm;
     if (span <= 0) return after->altitudeFt;
@@ -74,7 +74,8 @@ class DescentPath {
       const ProfileNode& b = nodes_[k];
       if (b.altitudeFt < altitudeFt) continue;
       if (b.altitudeFt - a.altitudeFt <= kSameAltitudeFt) return a.toGoNm;
-      const double f = std::clamp((altitudeFt - a.altitudeFt) / (b.altitudeFt - a.altitudeFt), 0.0, 1.0);
+      const double f =
+          std::clamp((altitudeFt - a.altitudeFt) / (b.altitudeFt - a.altitudeFt), 0.0, 1.0);
       return a.toGoNm + f * (b.toGoNm - a.toGoNm);
     }
     return nodes_.back().toGoNm;
@@ -88,7 +89,8 @@ class DescentPath {
 void MeasureRoute(const PredictionInputs& in, ProfileWork& work) {
   work.toGoNm.assign(in.count, 0);
   for (std::uint32_t i = in.count - 1; i-- > 0;) {
-    work.toGoNm[i] = work.toGoNm[i + 1] + std::max(0.0, static_cast<double>(in.waypoints[i].legDistance));
+    work.toGoNm[i] =
+        work.toGoNm[i + 1] + std::max(0.0, static_cast<double>(in.waypoints[i].legDistance));
   }
 }
 
@@ -127,7 +129,8 @@ void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& prof
   while (altitude < topFt - kSameAltitudeFt && toGo < startToGo - kSamePlaceNm) {
     const bool behindFirst = leg <= first;
     const double boundary = behindFirst ? startToGo : std::min(work.toGoNm[leg - 1], startToGo);
-    const double ceiling = std::min(topFt, behindFirst ? kInfinity : work.descentCeilingFt[leg - 1]);
+    const double ceiling =
+        std::min(topFt, behindFirst ? kInfinity : work.descentCeilingFt[leg - 1]);
     if (altitude < ceiling - kSameAltitudeFt) {
       double upper = NextStepUp(altitude, ceiling);
       double distance = StepDistanceNm(profile, FlightPhase::kDescent, altitude, upper);
@@ -170,8 +173,8 @@ ProfileNode StepMeetsPath(const DescentPath& path, ProfileNode a, ProfileNode b)
 }
 
 // The climb forwards from the aircraft; true when it met the descent path before the level.
-bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile,
-                std::uint32_t next, double topFt, const DescentPath& descent, ProfileWork& work) {
+bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile, std::uint32_t next,
+                double topFt, const DescentPath& descent, ProfileWork& work) {
   std::vector<ProfileNode>& path = work.path;
   ProfileNode here = path.back();
   while (here.altitudeFt < topFt - kSameAltitudeFt && here.toGoNm > kSamePlaceNm) {
@@ -217,8 +220,10 @@ Position Interpolated(Position a, Position b, double f) {
   const double rad = units::kRadiansPerDegree;
   const double la1 = a.latitude * rad, lo1 = a.longitude * rad;
   const double la2 = b.latitude * rad, lo2 = b.longitude * rad;
-  const double x1 = std::cos(la1) * std::cos(lo1), y1 = std::cos(la1) * std::sin(lo1), z1 = std::sin(la1);
-  const double x2 = std::cos(la2) * std::cos(lo2), y2 = std::cos(la2) * std::sin(lo2), z2 = std::sin(la2);
+  const double x1 = std::cos(la1) * std::cos(lo1), y1 = std::cos(la1) * std::sin(lo1),
+               z1 = std::sin(la1);
+  const double x2 = std::cos(la2) * std::cos(lo2), y2 = std::cos(la2) * std::sin(lo2),
+               z2 = std::sin(la2);
   const double angle = std::acos(std::clamp(x1 * x2 + y1 * y2 + z1 * z2, -1.0, 1.0));
   double wa = 1 - f, wb = f;
   if (angle > 1e-9) {
@@ -245,7 +250,8 @@ void PlacePoint(const PredictionInputs& in, const ProfileWork& work, std::uint32
     point.legIndex = first - 1;
     return;
   }
-  std::uint32_t leg = first;
+  // The last leg at the latest, also when the aircraft is on it.
+  std::uint32_t leg = std::min(first, in.count - 2);
   while (leg + 2 < in.count && work.toGoNm[leg + 1] > toGo) ++leg;
   const double length = work.toGoNm[leg] - work.toGoNm[leg + 1];
   const double f = length > 0 ? std::clamp((work.toGoNm[leg] - toGo) / length, 0.0, 1.0) : 0;
@@ -283,9 +289,8 @@ class SpeedMemo {
   bool known_ = false;
 };
 
-WaypointPrediction PredictionAt(SpeedMemo& speeds, const FlownState& state,
-                                double utcStart, double toGo, double altitudeFt,
-                                FlightPhase phase) {
+WaypointPrediction PredictionAt(SpeedMemo& speeds, const FlownState& state, double utcStart,
+                                double toGo, double altitudeFt, FlightPhase phase) {
   WaypointPrediction p;
   p.valid = true;
   p.utcSeconds = WrappedUtc(utcStart + state.seconds);
@@ -318,8 +323,9 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
     point.speedIsMach = speed.isMach;
   };
   while (w < in.count && work.toGoNm[w] >= path.front().toGoNm - kSamePlaceNm) {
-    out.waypoints[w] = PredictionAt(speeds, state, in.utcSeconds, work.toGoNm[w],
-                                    path.front().altitudeFt, path.size() > 1 ? path[1].phase : FlightPhase::kCruise);
+    out.waypoints[w] =
+        PredictionAt(speeds, state, in.utcSeconds, work.toGoNm[w], path.front().altitudeFt,
+                     path.size() > 1 ? path[1].phase : FlightPhase::kCruise);
     ++w;
   }
   if (topOfClimbNode == 0) recordPoint(FlightPhase::kCruise, out.topOfClimb);
@@ -351,8 +357,8 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
         const double f = span > 0 ? std::clamp((from - work.toGoNm[w]) / span, 0.0, 1.0) : 1.0;
         FlownState at{state.seconds + f * minutes * kSecondsPerMinute, state.fuelLb - f * burnt,
                       state.weightLb - f * burnt};
-        out.waypoints[w] = PredictionAt(speeds, at, in.utcSeconds, work.toGoNm[w],
-                                        h0 + f * (h1 - h0), b.phase);
+        out.waypoints[w] =
+            PredictionAt(speeds, at, in.utcSeconds, work.toGoNm[w], h0 + f * (h1 - h0), b.phase);
         ++w;
       }
       state.seconds += minutes * kSecondsPerMinute;

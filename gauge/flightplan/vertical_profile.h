@@ -24,8 +24,8 @@ struct AltitudeWindow {
 struct PredictionInputs {
   const RouteWaypoint* waypoints = nullptr;  // the route cache
   std::uint32_t count = 0;
-  std::uint32_t active = 0;                  // the active waypoint index
-  const AltitudeWindow* windows = nullptr;   // one per waypoint, or null for none
+  std::uint32_t active = 0;                 // the active waypoint index
+  const AltitudeWindow* windows = nullptr;  // one per waypoint, or null for none
   Position aircraft;
   double activeWaypointDistanceNm = 0;
   double altitudeFt = 0;

@@ -353,8 +353,8 @@ double PerformanceProfile::FuelFlowLbPerHour(FlightPhase phase, double weightLb,
   if (weightLb >= grid.weightsLb.back()) return atAltitude(rows - 1);
   std::size_t upper = 1;
   while (grid.weightsLb[upper] < weightLb) ++upper;
-  const double share = (weightLb - grid.weightsLb[upper - 1]) /
-                       (grid.weightsLb[upper] - grid.weightsLb[upper - 1]);
+  const double share =
+      (weightLb - grid.weightsLb[upper - 1]) / (grid.weightsLb[upper] - grid.weightsLb[upper - 1]);
   const double low = atAltitude(upper - 1);
   return low + share * (atAltitude(upper) - low);
 }

@@ -91,7 +91,8 @@ TEST_F(AirbusPredictions, DestLineShowsTimeDistanceAndFuel) {
   EXPECT_EQ(Label("R6"), "UTC   DIST  EFOB");
   FixedText<32> expected;
   expected.Format("%s %5s %5s", UtcText(p.destinationUtcSeconds).c_str(),
-                  DistanceText(fmc().remainingDistance).c_str(), FuelText(p.destinationFuelLb).c_str());
+                  DistanceText(fmc().remainingDistance).c_str(),
+                  FuelText(p.destinationFuelLb).c_str());
   EXPECT_EQ(Data("R6"), expected.c_str());
   EXPECT_LT(p.destinationFuelLb, session_.aircraft().fuelWeightLb);
   EXPECT_GT(p.destinationUtcSeconds, p.waypoints[1].utcSeconds);
@@ -173,7 +174,10 @@ TEST_F(AirbusPredictions, RecomputedOnChangesAndEveryFewSecondsOnly) {
          fmc().cruiseAltitudeEntered = true;
        }},
       {"weights", [this] { session_.host().aircraft().fuelWeightLb += 2000; }},
-      {"route", [this] { Fly({kKsea, kOlm, kKpdx}); }},
+      {"route",
+       [this] {
+         Fly({kKsea, kOlm, kKpdx});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,8 +54,8 @@ TEST_F(BoeingPredictions, LegsShowsPredictedSpeedAndAltitudeWhereNoConstraintApp
     SCOPED_TRACE(rows[row]);
     EXPECT_EQ(cdu_.Data(rows[row]), expected);
     // A CAS of three digits or a Mach ".780"; feet or a flight level.
-    EXPECT_TRUE(std::regex_match(cdu_.Data(rows[row]),
-                                 std::regex(R"((\d{3}|\.\d{3})/(\d{1,5}|FL\d{3}))")));
+    EXPECT_TRUE(
+        std::regex_match(cdu_.Data(rows[row]), std::regex(R"((\d{3}|\.\d{3})/(\d{1,5}|FL\d{3}))")));
   }
 }
 
@@ -109,7 +109,8 @@ TEST_F(BoeingPredictions, ProgressShowsTimesFuelAndTheTopOfDescent) {
   }
   EXPECT_EQ(cdu_.Data("L3"), "WPC");  // NEXT
   const std::string dest = cdu_.Data("R4");
-  EXPECT_NE(dest.find(std::string(UtcText(p.destinationUtcSeconds).view()) + "Z"), std::string::npos);
+  EXPECT_NE(dest.find(std::string(UtcText(p.destinationUtcSeconds).view()) + "Z"),
+            std::string::npos);
   EXPECT_NE(dest.find(FuelText(p.destinationFuelLb).view()), std::string::npos);
   ASSERT_TRUE(p.topOfDescent.valid);
   EXPECT_EQ(cdu_.Label("L5"), "T/D");

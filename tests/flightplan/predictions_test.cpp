@@ -77,9 +77,9 @@ TEST(SpeedSchedule, StandardAtmosphereAndTheProfileSpeeds) {
     double mach;
   };
   const Case cases[] = {
-      {FlightPhase::kClimb, 5000, 250, 0},      {FlightPhase::kClimb, 20000, 280, 0},
-      {FlightPhase::kClimb, 35000, 0, 0.78},    {FlightPhase::kCruise, 35000, 0, 0.78},
-      {FlightPhase::kDescent, 9000, 250, 0},    {FlightPhase::kDescent, 24000, 280, 0},
+      {FlightPhase::kClimb, 5000, 250, 0},     {FlightPhase::kClimb, 20000, 280, 0},
+      {FlightPhase::kClimb, 35000, 0, 0.78},   {FlightPhase::kCruise, 35000, 0, 0.78},
+      {FlightPhase::kDescent, 9000, 250, 0},   {FlightPhase::kDescent, 24000, 280, 0},
       {FlightPhase::kDescent, 37000, 0, 0.78},
   };
   for (const Case& c : cases) {
@@ -243,6 +243,25 @@ TEST(Predictions, ClimbLevelsOffUnderAConstraintUntilItsWaypoint) {
   EXPECT_NEAR(p.waypoints[1].altitudeFt, 5000, 1);
   EXPECT_GT(p.waypoints[2].altitudeFt, 5000);
   EXPECT_GT(p.topOfClimb.distanceFromOriginNm, freeTopOfClimb + 20);
+}
+
+// On the last leg, 200 NM out at the level: the top of descent lies ahead on that leg, between
+// the aircraft and the destination.
+TEST(Predictions, OnTheLastLegTheTopOfDescentLiesOnIt) {
+  StraightRoute route(3, 300);
+  route.CruisingAtStart();
+  route.in.active = 2;
+  route.in.activeWaypointDistanceNm = 200;
+  route.in.aircraft = {0, 400.0 / 60};
+  const RoutePredictions& p = route.Compute();
+  ASSERT_TRUE(p.topOfDescent.valid);
+  EXPECT_EQ(p.topOfDescent.legIndex, 1u);
+  EXPECT_NEAR(p.topOfDescent.distanceFromAircraftNm + p.topOfDescent.distanceToDestinationNm, 200,
+              1e-6);
+  EXPECT_GT(p.topOfDescent.position.longitude, 400.0 / 60);
+  EXPECT_LT(p.topOfDescent.position.longitude, 600.0 / 60);
+  EXPECT_FALSE(p.waypoints[1].valid);
+  EXPECT_TRUE(p.destinationValid);
 }
 
 // Nothing to predict: the pages show dashes.

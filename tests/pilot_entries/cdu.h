@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/fmc.h"
+#include "core/messages.h"
 #include "session.h"
 #include "world/plan_waypoints.h"
 #include "world/world_database.h"
@@ -142,5 +143,12 @@ class Cdu {
 };
 
 inline const Look kBothLooks[] = {Look::kAirbus, Look::kBoeing};
+
+// The message after an accepted entry: none, or the look's warning that the fuel predicted at
+// the destination is below the reserve (a detour by Sydney or London is too long for the fuel).
+inline bool AcceptedWithoutRefusal(const std::string& message) {
+  return message.empty() || message == messages::kInsufficientFuel ||
+         message == messages::kDestEfobBelowMin;
+}
 
 }  // namespace corvela::sim::testing

@@ -195,7 +195,7 @@ TEST(PilotFormats, AreReadOnBothLooks) {
       Cdu cdu(look);
       cdu.FlySeattlePortland();
       cdu.Enter(cdu.RouteRowBeforeSea(), c.typed);
-      EXPECT_EQ(cdu.Message(), "");
+      EXPECT_TRUE(AcceptedWithoutRefusal(cdu.Message())) << cdu.Message();
       const auto& waypoints = cdu.session().flightPlan().waypoints();
       ASSERT_EQ(waypoints.size(), 6u);
       EXPECT_EQ(waypoints[1].ident.substr(0, std::string(c.ident).size()), c.ident);

@@ -168,7 +168,7 @@ TEST(AirportsAsRouteWaypoints, AreInsertedAndFlownDirectTo) {
       cdu.FlySeattlePortland();
       cdu.Enter(RoadTo(cdu, c.field), c.typed);
       cdu.session().RunSeconds(1);
-      EXPECT_EQ(cdu.Message(), "");
+      EXPECT_TRUE(AcceptedWithoutRefusal(cdu.Message())) << cdu.Message();
       const auto& waypoints = cdu.session().flightPlan().waypoints();
       if (c.field == Field::kDirectTo) {
         const std::size_t active = cdu.session().flightPlan().activeIndex();

@@ -8,6 +8,7 @@
 
 #include "cdu.h"
 #include "core/display_numbers.h"
+#include "navdata/performance_data.h"
 #include "navdb/magnetic_model.h"
 
 namespace corvela::sim::testing {
@@ -88,9 +89,11 @@ TEST(DisplayNumbers, RoundToTheNearestWithTenthsBelowTenMiles) {
 }
 
 // With the aircraft at KSEA's reference point, SEA is 0.88 NM away and SEA-OLM is 36.86 NM.
+// Without a profile: the rows are the route's entries and the totals distances only.
 TEST(RoutePages, ShowRoundedLegsAndTotals) {
   {
     Cdu airbus(Look::kAirbus);
+    UsePerformanceFolder("/nonexistent/no-profiles");
     airbus.FlySeattlePortland();
     airbus.Click("F-PLN Page");
     const FMC& fmc = airbus.fmc();
@@ -107,6 +110,7 @@ TEST(RoutePages, ShowRoundedLegsAndTotals) {
   }
   {
     Cdu boeing(Look::kBoeing);
+    UsePerformanceFolder("/nonexistent/no-profiles");
     boeing.FlySeattlePortland();
     boeing.Click("LEGS Page");
     EXPECT_EQ(boeing.Label("R1"), "0.9 NM      ");  // to SEA, the active waypoint

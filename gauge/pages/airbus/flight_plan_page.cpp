@@ -49,7 +49,8 @@ bool OnLeg(const VerticalPoint& point, std::uint32_t entry) {
 
 // The rows from the first entry shown: each entry, then the tops of climb and descent that lie
 // on the leg leaving it, in the order they are flown.
-PlanRows ListPlanRows(const RoutePredictions& predictions, std::uint32_t first, std::uint32_t count) {
+PlanRows ListPlanRows(const RoutePredictions& predictions, std::uint32_t first,
+                      std::uint32_t count) {
   PlanRows list;
   for (std::uint32_t entry = first; entry < count && list.count < kRouteRows; ++entry) {
     list.Add({PlanRow::Kind::kEntry, entry});
@@ -116,8 +117,8 @@ void WritePredictionColumn(FMC& fmc, ScreenLine& line, std::uint32_t entry) {
 void DrawPseudoRow(FMC& fmc, int row, const char* name, const VerticalPoint& point) {
   fmc.DataLine(row).text.Set(name);
   fmc.DataLine(row + 6).text.Format("%s %s/%5s", UtcText(point.utcSeconds).c_str(),
-                                   SpeedText(point, kMachDigits).c_str(),
-                                   AltitudeText(point.altitudeFt, fmc.transitionAltitude).c_str());
+                                    SpeedText(point, kMachDigits).c_str(),
+                                    AltitudeText(point.altitudeFt, fmc.transitionAltitude).c_str());
 }
 
 }  // namespace

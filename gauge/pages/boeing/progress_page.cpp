@@ -73,8 +73,8 @@ void BoeingFMC::DrawProgressPage() {
   DrawToGo(*this, Row::R4, remainingDistance, PredictionFor(predictions, waypointCount - 1));
   if (predictions.valid && predictions.topOfDescent.valid) {
     SetLabel(Row::L5, "T/D");
-    dataLines[LineIndex(Row::L5)].text.Format(
-        "%sZ", UtcText(predictions.topOfDescent.utcSeconds).c_str());
+    dataLines[LineIndex(Row::L5)].text.Format("%sZ",
+                                              UtcText(predictions.topOfDescent.utcSeconds).c_str());
     SetLabel(Row::R5, "DTG");
     dataLines[LineIndex(Row::R5)].text.Set(
         DistanceText(remainingDistance - predictions.topOfDescent.distanceToDestinationNm).view());
