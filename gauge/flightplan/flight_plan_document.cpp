@@ -178,7 +178,9 @@ std::string FlightPlanDocument(const FMC& fmc) {
   document.Line(3, "<AppVersionMajor>10</AppVersionMajor>");
   document.Line(3, "<AppVersionBuild>60905</AppVersionBuild>");
   document.Line(2, "</AppVersion>");
-  for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) WriteWaypoint(document, fmc, fmc.waypoints[i]);
+  for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
+    WriteWaypoint(document, fmc, fmc.waypoints[i]);
+  }
   document.Line(1, "</FlightPlan.FlightPlan>");
   document.Line(0, "</SimBase.Document>");
   return document.Take();

@@ -24,7 +24,8 @@ using routes::TransitionRole;
 
 // The short names of the approach types, in the file's order of ApproachType.
 constexpr std::array<const char*, routes::kApproachTypeCount> kApproachPrefixes = {
-    "APP", "ILS", "LOC", "RNV", "RNP", "VOR", "VOR", "BCR", "NDB", "NDB", "LDA", "GPS", "GLS", "SDF",
+    "APP", "ILS", "LOC", "RNV", "RNP", "VOR", "VOR",
+    "BCR", "NDB", "NDB", "LDA", "GPS", "GLS", "SDF",
 };
 
 // Waypoints of the plan closer than this share a place.
@@ -43,8 +44,8 @@ std::vector<ProcedureOption> ProceduresOfType(std::string_view airport, Procedur
     if (!runway.empty() && !ProcedureServesRunway(p, runway)) continue;
     ProcedureOption option;
     option.index = p;
-    option.name = type == ProcedureType::kApproach ? ApproachDisplayName(p)
-                                                   : FixedText<12>(procedure.name);
+    option.name =
+        type == ProcedureType::kApproach ? ApproachDisplayName(p) : FixedText<12>(procedure.name);
     options.push_back(option);
   }
   return options;
@@ -88,8 +89,12 @@ std::optional<routes::Transition> RunwayTransition(const routes::RouteFile& file
   return found;
 }
 
-RouteAnnotations& Notes(FMC& fmc) { return AnnotationsOf(fmc); }
-ProcedureState& State(FMC& fmc) { return AnnotationsOf(fmc).procedures; }
+RouteAnnotations& Notes(FMC& fmc) {
+  return AnnotationsOf(fmc);
+}
+ProcedureState& State(FMC& fmc) {
+  return AnnotationsOf(fmc).procedures;
+}
 
 struct PlanPoint {
   FixedText<16> ident;
@@ -165,7 +170,8 @@ std::vector<ProcedurePoint> DeparturePoints(FMC& fmc, const routes::RouteFile& f
   walk.altitudeFt = ElevationFt(fmc.departureAirport);
   for (std::uint32_t i = 0; i < fmc.departureAirport.runwayEndCount && i < kMaxRunwayEnds; ++i) {
     const RunwayEnd& end = fmc.departureAirport.runwayEnds[i];
-    if (end.designation == fmc.departureRunway.view()) walk.position = {end.latitude, end.longitude};
+    if (end.designation == fmc.departureRunway.view())
+      walk.position = {end.latitude, end.longitude};
   }
   AppendTransition(file, RunwayTransition(file, sid, fmc.departureRunway.view()), walk, points);
   AppendTransition(file, TransitionOfRole(file, sid, TransitionRole::kTrunk), walk, points);
@@ -176,8 +182,7 @@ std::vector<ProcedurePoint> DeparturePoints(FMC& fmc, const routes::RouteFile& f
 
 // En-route transition, STAR trunk, its runway transition, approach transition, approach (its
 // missed approach left out): from the waypoint before the destination.
-std::vector<ProcedurePoint> ArrivalPoints(FMC& fmc, const routes::RouteFile& file,
-                                          Position start) {
+std::vector<ProcedurePoint> ArrivalPoints(FMC& fmc, const routes::RouteFile& file, Position start) {
   std::vector<ProcedurePoint> points;
   ProcedureState& state = State(fmc);
   LegWalk walk;
@@ -193,8 +198,8 @@ std::vector<ProcedurePoint> ArrivalPoints(FMC& fmc, const routes::RouteFile& fil
   }
   if (state[ProcedureSlot::kApproach].chosen) {
     const routes::Procedure approach = file.procedure(state[ProcedureSlot::kApproach].index);
-    AppendTransition(file, ChosenTransition(file, state[ProcedureSlot::kApproachTransition]),
-                     walk, points);
+    AppendTransition(file, ChosenTransition(file, state[ProcedureSlot::kApproachTransition]), walk,
+                     points);
     AppendTransition(file, TransitionOfRole(file, approach, TransitionRole::kTrunk), walk, points);
   }
   return points;
@@ -297,8 +302,8 @@ bool CanChooseProcedure(FMC& fmc, std::uint32_t procedure, ProcedureType type) {
     fmc.message.Set(messages::kInvalidEntry);
     return false;
   }
-  const std::string_view airport =
-      type == ProcedureType::kSid ? fmc.departureAirport.ident.view() : fmc.arrivalAirport.ident.view();
+  const std::string_view airport = type == ProcedureType::kSid ? fmc.departureAirport.ident.view()
+                                                               : fmc.arrivalAirport.ident.view();
   const routes::IndexRange at = file->ProceduresOf(airport);
   if (procedure < at.first || procedure >= at.first + at.count) {
     fmc.message.Set(messages::kInvalidEntry);
@@ -362,7 +367,9 @@ void SetArrivalRunway(FMC& fmc, const RunwayEnd& end) {
 
 }  // namespace
 
-bool HasProcedureData() { return RouteData() != nullptr; }
+bool HasProcedureData() {
+  return RouteData() != nullptr;
+}
 
 std::vector<ProcedureOption> ListSids(std::string_view airport, std::string_view runway) {
   return ProceduresOfType(airport, ProcedureType::kSid, runway);
@@ -381,8 +388,8 @@ std::vector<ProcedureOption> ListTransitions(std::uint32_t procedure) {
   const routes::RouteFile* file = RouteData();
   if (file == nullptr || procedure >= file->procedureCount()) return options;
   const routes::Procedure p = file->procedure(procedure);
-  const TransitionRole role = p.type == ProcedureType::kApproach ? TransitionRole::kApproach
-                                                                 : TransitionRole::kEnroute;
+  const TransitionRole role =
+      p.type == ProcedureType::kApproach ? TransitionRole::kApproach : TransitionRole::kEnroute;
   for (std::uint32_t t = 0; t < p.transitionCount; ++t) {
     const routes::Transition transition = file->transition(p.firstTransition + t);
     if (transition.role != role || transition.name.empty()) continue;
@@ -446,7 +453,9 @@ FixedText<12> ApproachDisplayName(std::uint32_t procedure) {
   return name;
 }
 
-ChosenProcedure ChosenIn(FMC& fmc, ProcedureSlot slot) { return State(fmc)[slot]; }
+ChosenProcedure ChosenIn(FMC& fmc, ProcedureSlot slot) {
+  return State(fmc)[slot];
+}
 
 bool ChooseSid(FMC& fmc, std::uint32_t procedure) {
   return ChooseProcedure(fmc, procedure, ProcedureType::kSid, ProcedureSlot::kSid,

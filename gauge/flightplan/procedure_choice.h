@@ -41,8 +41,7 @@ std::vector<ProcedureOption> ListStars(std::string_view airport, std::string_vie
 // The approaches of an airport with their short names (ILS16L, RNV16C, LOC28L; same-named
 // approaches told apart by the letter their identifier ends with: ILS26L-Y, ILS26L-Z); with a
 // runway only those to it.
-std::vector<ProcedureOption> ListApproaches(std::string_view airport,
-                                            std::string_view runway = {});
+std::vector<ProcedureOption> ListApproaches(std::string_view airport, std::string_view runway = {});
 // The transitions a pilot chooses after the procedure: the en-route transitions of a SID or a
 // STAR, the approach transitions of an approach.
 std::vector<ProcedureOption> ListTransitions(std::uint32_t procedure);

@@ -45,6 +45,14 @@ constexpr std::array<PathTerminatorMapping, routes::kPathTerminatorCount> kMappi
     {PT::kHM, "HM", LB::kHoldFix, false},
 }};
 
+// Row i is path terminator i: MappingOf indexes the table.
+static_assert([] {
+  for (std::size_t i = 0; i < kMappings.size(); ++i) {
+    if (static_cast<std::size_t>(kMappings[i].path) != i) return false;
+  }
+  return true;
+}());
+
 // Fixes this close are one point where a transition joins its procedure.
 constexpr float kSameFixNm = 0.5f;
 
@@ -66,7 +74,9 @@ ProcedurePoint WithConstraints(const routes::Leg& leg) {
   return point;
 }
 
-Position PositionOf(const routes::Point& point) { return {point.latitude, point.longitude}; }
+Position PositionOf(const routes::Point& point) {
+  return {point.latitude, point.longitude};
+}
 
 double TrueCourse(double magneticDeg, Position at) {
   return magneticDeg + MagneticVariationAt(at.latitude, at.longitude);
@@ -99,8 +109,8 @@ std::optional<Position> FixPosition(const LegInput& in, const LegWalk& walk) {
   if (walk.airport == nullptr) return std::nullopt;
   // "RW16L": the threshold of 16L in the airport data; the file's own position is wrong.
   std::string_view runway = point.ident.substr(std::min<std::size_t>(2, point.ident.size()));
-  for (std::uint32_t i = 0; i < std::min<std::uint32_t>(walk.airport->runwayEndCount,
-                                                        kMaxRunwayEnds); ++i) {
+  for (std::uint32_t i = 0;
+       i < std::min<std::uint32_t>(walk.airport->runwayEndCount, kMaxRunwayEnds); ++i) {
     const RunwayEnd& end = walk.airport->runwayEnds[i];
     if (end.designation == runway) return Position{end.latitude, end.longitude};
   }
@@ -214,8 +224,8 @@ void AddInterceptPoint(const LegInput& in, LegWalk& walk, std::vector<ProcedureP
     const double abeam = target[0] * dx + target[1] * dy;
     nm = abeam;
     if (in.next->courseDeg) {
-      const double next = TrueCourse(*in.next->courseDeg, PositionOf(fix)) *
-                          units::kRadiansPerDegree;
+      const double next =
+          TrueCourse(*in.next->courseDeg, PositionOf(fix)) * units::kRadiansPerDegree;
       const double ex = std::sin(next), ey = std::cos(next);
       // from + t (dx, dy) = target + s (ex, ey)
       const double det = dx * -ey - dy * -ex;
@@ -274,8 +284,8 @@ using Builder = void (*)(const LegInput&, LegWalk&, std::vector<ProcedurePoint>&
 
 // In the order of LegBecomes.
 constexpr std::array<Builder, 8> kBuilders = {
-    AddNothing, AddFix, AddAltitudePoint, AddDistancePoint,
-    AddInterceptPoint, AddVectorPoint, AddArcPoints, AddFix,
+    AddNothing,        AddFix,         AddAltitudePoint, AddDistancePoint,
+    AddInterceptPoint, AddVectorPoint, AddArcPoints,     AddFix,
 };
 
 }  // namespace

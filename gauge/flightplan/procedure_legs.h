@@ -38,21 +38,21 @@ struct LegWalk {
 
 // What a path terminator becomes in the flight plan.
 enum class LegBecomes : std::uint8_t {
-  kNothing,          // no leg
-  kFix,              // the leg's fix (a runway: its threshold)
-  kAltitudePoint,    // "(932)" where a standard climb from the start reaches the altitude
-  kDistancePoint,    // "(D8)" the leg's distance along its course
-  kInterceptPoint,   // "(INTC)" where the course meets the next leg's
-  kVectorPoint,      // "(VECTOR)" a little way along the heading: the pilot is vectored on
-  kArcPoints,        // points along the arc, then the arc's end fix
-  kHoldFix,          // the fix the hold is flown at
+  kNothing,         // no leg
+  kFix,             // the leg's fix (a runway: its threshold)
+  kAltitudePoint,   // "(932)" where a standard climb from the start reaches the altitude
+  kDistancePoint,   // "(D8)" the leg's distance along its course
+  kInterceptPoint,  // "(INTC)" where the course meets the next leg's
+  kVectorPoint,     // "(VECTOR)" a little way along the heading: the pilot is vectored on
+  kArcPoints,       // points along the arc, then the arc's end fix
+  kHoldFix,         // the fix the hold is flown at
 };
 
 struct PathTerminatorMapping {
   routes::PathTerminator path;
   const char* name;  // "CA"
   LegBecomes becomes;
-  bool fromFix;      // the computed point is placed from the leg's fix, not from the start
+  bool fromFix;  // the computed point is placed from the leg's fix, not from the start
 };
 
 // The table, one row per path terminator in the file's order.

@@ -62,9 +62,10 @@ std::uint32_t InsertRoutePoints(FMC& fmc, std::uint32_t index,
     const bool byKey = entry.point.kind != routes::PointKind::kUnlisted;
     // A simulator whose database lacks the key adds nothing and says nothing: the fix then goes
     // in by its position, so that what is noted is the waypoint inserted and not its neighbour.
-    bool added = byKey && InsertOne(link, at, [&] {
+    const auto describeByKey = [&] {
       flightplan::DescribeWaypointByIcao(link, IcaoKeyOf(entry.point).c_str());
-    });
+    };
+    bool added = byKey && InsertOne(link, at, describeByKey);
     if (!added) {
       added = InsertOne(link, at, [&] {
         const FixedText<12> ident(entry.point.ident);

@@ -3,8 +3,9 @@
 // the legs of the CIFP records, read in ../shared/navdata/raw/procedures.json.gz), the runways
 // a procedure serves, same-named approaches, a choice replacing the one before, constraints, and
 // the pages without procedures.
-#include <gtest/gtest.h>
+#include "flightplan/procedure_choice.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -14,7 +15,6 @@
 #include <optional>
 
 #include "core/fmc.h"
-#include "flightplan/procedure_choice.h"
 #include "flightplan/route_annotations.h"
 #include "flightplan/route_points.h"
 #include "navdata/route_data.h"
@@ -39,7 +39,9 @@ constexpr AirportAt kPhoenix = {"KPHX", 33.434, -112.012};
 constexpr AirportAt kLosAngeles = {"KLAX", 33.942, -118.408};
 constexpr AirportAt kDetroit = {"KDTW", 42.212, -83.353};
 
-std::string AirportKey(const char* ident) { return std::string("A      ") + ident; }
+std::string AirportKey(const char* ident) {
+  return std::string("A      ") + ident;
+}
 
 // A B737 session parked at the origin with the plan origin, destination.
 class ProcedureRoute : public RouteCdu {
@@ -118,50 +120,103 @@ struct ProcedureCase {
 
 const ProcedureCase kCases[] = {
     // RW10B: VA 3600 ft, VI, CF FIMGU; trunk IF FIMGU, TF BOI.
-    {"VA and VI of an RWxxB transition", kBoise, kSpokane, "10L", "GOWEN4", nullptr,
-     ProcedureSlot::kSid, {"(3600)", "(INTC)", "FIMGU", "BOI"}},
+    {"VA and VI of an RWxxB transition",
+     kBoise,
+     kSpokane,
+     "10L",
+     "GOWEN4",
+     nullptr,
+     ProcedureSlot::kSid,
+     {"(3600)", "(INTC)", "FIMGU", "BOI"}},
     // RW25L: VA 1550 ft, VD 9, VM 360, CF FORPE, TF SJN; ABQ: IF SJN, TF ABQ.
-    {"VA, VD and VM, then an en-route transition", kPhoenix, kBoise, "25L", "SJN9", "ABQ",
-     ProcedureSlot::kSid, {"(1550)", "(D9)", "(VECTOR)", "FORPE", "SJN", "ABQ"}},
+    {"VA, VD and VM, then an en-route transition",
+     kPhoenix,
+     kBoise,
+     "25L",
+     "SJN9",
+     "ABQ",
+     ProcedureSlot::kSid,
+     {"(1550)", "(D9)", "(VECTOR)", "FORPE", "SJN", "ABQ"}},
     // RW07B: VA 640 ft, VM 071, DF JRGSN; trunk IF JRGSN, TF WNNDY; CSTRO: IF WNNDY, TF HEYJO,
     // TF CSTRO.
-    {"VM then DF, three joining fixes", kLosAngeles, kPhoenix, "07L", "WNNDY3", "CSTRO",
-     ProcedureSlot::kSid, {"(640)", "(VECTOR)", "JRGSN", "WNNDY", "HEYJO", "CSTRO"}},
+    {"VM then DF, three joining fixes",
+     kLosAngeles,
+     kPhoenix,
+     "07L",
+     "WNNDY3",
+     "CSTRO",
+     ProcedureSlot::kSid,
+     {"(640)", "(VECTOR)", "JRGSN", "WNNDY", "HEYJO", "CSTRO"}},
     // REAPS: IF REAPS, TF SOLDE, TF DERSO, TF KOURT; trunk IF KOURT, TF BOLLS, TF EREXE; RW10B:
     // IF EREXE, TF GRZZY, TF LEAFS, TF ROWBI, TF KOLKE, FM KOLKE 282.
-    {"a STAR's transition, trunk and runway transition ending in FM", kSpokane, kBoise, "10R",
-     "KOURT4", "REAPS", ProcedureSlot::kStar,
+    {"a STAR's transition, trunk and runway transition ending in FM",
+     kSpokane,
+     kBoise,
+     "10R",
+     "KOURT4",
+     "REAPS",
+     ProcedureSlot::kStar,
      {"REAPS", "SOLDE", "DERSO", "KOURT", "BOLLS", "EREXE", "GRZZY", "LEAFS", "ROWBI", "KOLKE",
       "(VECTOR)"}},
     // YICUB: IF YICUB, VI 113, CF JEGDU; trunk IF JEGDU, CF CARUT, CF RW03.
-    {"an ILS with an intercept to its final", kBoise, kSpokane, nullptr, "ILS03", "YICUB",
-     ProcedureSlot::kApproach, {"YICUB", "(INTC)", "JEGDU", "CARUT", "RW03"}},
+    {"an ILS with an intercept to its final",
+     kBoise,
+     kSpokane,
+     nullptr,
+     "ILS03",
+     "YICUB",
+     ProcedureSlot::kApproach,
+     {"YICUB", "(INTC)", "JEGDU", "CARUT", "RW03"}},
     // GEG: PI GEG (the procedure turn keeps its fix); then the trunk.
-    {"a procedure turn", kBoise, kSpokane, nullptr, "ILS03", "GEG", ProcedureSlot::kApproach,
+    {"a procedure turn",
+     kBoise,
+     kSpokane,
+     nullptr,
+     "ILS03",
+     "GEG",
+     ProcedureSlot::kApproach,
      {"GEG", "JEGDU", "CARUT", "RW03"}},
     // DIKAC: IF DIKAC, TF CIPSA, RF ZOVAM, RF HOBSI; trunk IF HOBSI, TF RW28L.
-    {"RF arcs", kSpokane, kBoise, nullptr, "RNP28L-Z", "DIKAC", ProcedureSlot::kApproach,
+    {"RF arcs",
+     kSpokane,
+     kBoise,
+     nullptr,
+     "RNP28L-Z",
+     "DIKAC",
+     ProcedureSlot::kApproach,
      {"DIKAC", "CIPSA", "ZOVAM", "HOBSI", "RW28L"}},
     // Trunk IF PEVSE, CF MOTWN, CF CFDXT: the ILS that ends short of the runway.
-    {"same-named approaches, the Y one", kBoise, kDetroit, nullptr, "ILS04L-Y", nullptr,
-     ProcedureSlot::kApproach, {"PEVSE", "MOTWN", "CFDXT"}},
-    {"same-named approaches, the Z one", kBoise, kDetroit, nullptr, "ILS04L-Z", nullptr,
-     ProcedureSlot::kApproach, {"REGGE", "PAYED", "RW04L"}},
+    {"same-named approaches, the Y one",
+     kBoise,
+     kDetroit,
+     nullptr,
+     "ILS04L-Y",
+     nullptr,
+     ProcedureSlot::kApproach,
+     {"PEVSE", "MOTWN", "CFDXT"}},
+    {"same-named approaches, the Z one",
+     kBoise,
+     kDetroit,
+     nullptr,
+     "ILS04L-Z",
+     nullptr,
+     ProcedureSlot::kApproach,
+     {"REGGE", "PAYED", "RW04L"}},
 };
 
 bool Choose(ProcedureRoute& route, const ProcedureCase& c) {
   corvela::FMC& fmc = route.fmc();
   const bool sid = c.slot == ProcedureSlot::kSid;
   const std::string_view airport = sid ? c.from.ident : c.to.ident;
-  const auto options = sid                                ? ListSids(airport)
+  const auto options = sid                              ? ListSids(airport)
                        : c.slot == ProcedureSlot::kStar ? ListStars(airport)
-                                                          : ListApproaches(airport);
+                                                        : ListApproaches(airport);
   const auto procedure = Named(options, c.procedure);
   if (!procedure) {
     ADD_FAILURE() << c.name << ": " << c.procedure << " not listed";
     return false;
   }
-  const bool chosen = sid ? ChooseSid(fmc, *procedure)
+  const bool chosen = sid                              ? ChooseSid(fmc, *procedure)
                       : c.slot == ProcedureSlot::kStar ? ChooseStar(fmc, *procedure)
                                                        : ChooseApproach(fmc, *procedure);
   if (!chosen || c.transition == nullptr) return chosen;
@@ -170,7 +225,7 @@ bool Choose(ProcedureRoute& route, const ProcedureCase& c) {
     ADD_FAILURE() << c.name << ": " << c.transition << " not listed";
     return false;
   }
-  return sid ? ChooseSidTransition(fmc, *transition)
+  return sid                              ? ChooseSidTransition(fmc, *transition)
          : c.slot == ProcedureSlot::kStar ? ChooseStarTransition(fmc, *transition)
                                           : ChooseApproachTransition(fmc, *transition);
 }
@@ -202,7 +257,8 @@ TEST(ProcedureChoice, ArcsGoInAsPointsAlongTheArc) {
   route.Settle();
   const Idents between = route.Between();
   // Three RF legs (CIPSA-ZOVAM, ZOVAM-HOBSI) turn through points of their own.
-  EXPECT_GE(std::count(between.begin(), between.end(), "(ARC)"), 2) << ::testing::PrintToString(between);
+  EXPECT_GE(std::count(between.begin(), between.end(), "(ARC)"), 2)
+      << ::testing::PrintToString(between);
   // Every arc point lies between the fixes it joins, within the arc's reach of them.
   const auto& plan = route.session().flightPlan().waypoints();
   for (std::size_t i = 1; i + 1 < plan.size(); ++i) {
@@ -289,7 +345,7 @@ TEST(ProcedureChoice, RunwayTransitionsServeTheirRunways) {
     const char* runway;
     bool served;
   };
-  const Served served[] = {{"06L", true}, {"06R", true}, {"07L", true}, {"07R", true},
+  const Served served[] = {{"06L", true}, {"06R", true},  {"07L", true}, {"07R", true},
                            {"07", false}, {"24L", false}, {"25R", false}};
   for (const Served& s : served) {
     EXPECT_EQ(ProcedureServesRunway(*wnndy, s.runway), s.served) << s.runway;

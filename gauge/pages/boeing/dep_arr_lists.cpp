@@ -82,18 +82,27 @@ struct ProcedureColumn {
   void (*clearTransition)(FMC&, const DepArrEntry&);
 };
 
-constexpr ProcedureColumn kSidColumn = {
-    "SIDS", ProcedureSlot::kSid, ProcedureSlot::kSidTransition,
-    Choose<ChooseSid>, Choose<ChooseSidTransition>,
-    Clear<ProcedureSlot::kSid>, Clear<ProcedureSlot::kSidTransition>};
-constexpr ProcedureColumn kStarColumn = {
-    "STARS", ProcedureSlot::kStar, ProcedureSlot::kStarTransition,
-    Choose<ChooseStar>, Choose<ChooseStarTransition>,
-    Clear<ProcedureSlot::kStar>, Clear<ProcedureSlot::kStarTransition>};
-constexpr ProcedureColumn kApproachColumn = {
-    "APPROACHES", ProcedureSlot::kApproach, ProcedureSlot::kApproachTransition,
-    Choose<ChooseApproach>, Choose<ChooseApproachTransition>,
-    Clear<ProcedureSlot::kApproach>, Clear<ProcedureSlot::kApproachTransition>};
+constexpr ProcedureColumn kSidColumn = {"SIDS",
+                                        ProcedureSlot::kSid,
+                                        ProcedureSlot::kSidTransition,
+                                        Choose<ChooseSid>,
+                                        Choose<ChooseSidTransition>,
+                                        Clear<ProcedureSlot::kSid>,
+                                        Clear<ProcedureSlot::kSidTransition>};
+constexpr ProcedureColumn kStarColumn = {"STARS",
+                                         ProcedureSlot::kStar,
+                                         ProcedureSlot::kStarTransition,
+                                         Choose<ChooseStar>,
+                                         Choose<ChooseStarTransition>,
+                                         Clear<ProcedureSlot::kStar>,
+                                         Clear<ProcedureSlot::kStarTransition>};
+constexpr ProcedureColumn kApproachColumn = {"APPROACHES",
+                                             ProcedureSlot::kApproach,
+                                             ProcedureSlot::kApproachTransition,
+                                             Choose<ChooseApproach>,
+                                             Choose<ChooseApproachTransition>,
+                                             Clear<ProcedureSlot::kApproach>,
+                                             Clear<ProcedureSlot::kApproachTransition>};
 
 // The transitions of the chosen procedure, "TRANS" above the first; the chosen one's key takes
 // it out again.
@@ -114,8 +123,7 @@ void AppendTransitions(FMC& fmc, const ProcedureColumn& column, bool markRight,
 
 // SIDs or STARs: all of them (narrowed to a runway), or the chosen one and its transitions.
 std::vector<DepArrEntry> ProcedureList(FMC& fmc, const ProcedureColumn& column,
-                                       const std::vector<ProcedureOption>& options,
-                                       bool forRoute) {
+                                       const std::vector<ProcedureOption>& options, bool forRoute) {
   std::vector<DepArrEntry> entries;
   if (!HasProcedureData()) {
     DepArrEntry entry;
@@ -157,8 +165,8 @@ DepArrColumns DepartureColumns(FMC& fmc) {
     const RunwayEnd& end = airport.runwayEnds[j];
     // A chosen SID narrows the runways to those it serves.
     if (sid.chosen && !ProcedureServesRunway(sid.index, end.designation.view())) continue;
-    DepArrEntry entry = MarkedEntry(end.designation.view(),
-                                    end.designation == fmc.departureRunway.view(), j);
+    DepArrEntry entry =
+        MarkedEntry(end.designation.view(), end.designation == fmc.departureRunway.view(), j);
     if (forRoute) entry.act = ChooseDeparture;
     columns.right.push_back(entry);
   }
@@ -190,8 +198,8 @@ DepArrColumns ArrivalColumns(FMC& fmc) {
       return ProcedureServesRunway(option.index, end.designation.view());
     });
     if (served) continue;
-    DepArrEntry entry = MarkedEntry(end.designation.view(),
-                                    end.designation == fmc.arrivalRunway.view(), j);
+    DepArrEntry entry =
+        MarkedEntry(end.designation.view(), end.designation == fmc.arrivalRunway.view(), j);
     if (forRoute) entry.act = ChooseArrival;
     columns.right.push_back(entry);
   }
