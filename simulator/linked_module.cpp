@@ -38,6 +38,7 @@ GaugeModule LinkedModule() {
   exports.currentFmc = corvela::CurrentFmc;
   exports.resetState = corvela::ResetModuleState;
   exports.addPageColors = AddPageColors;
+  exports.performanceFolder = CORVELA_PERFORMANCE_DIR;
   return GaugeModule::FromExports(exports, "(linked)");
 }
 

@@ -21,6 +21,9 @@ bool IsHidden(const corvela::StringElement* element) {
   return (element->element.imageFlags & corvela::kElementHidden) != 0;
 }
 
+// The performance profile of each look's aircraft, by Look.
+constexpr std::array<const char*, 2> kProfileFiles = {"Corvela_A320.perf", "Corvela_B738.perf"};
+
 }  // namespace
 
 std::string_view GaugeName(Look look) {
@@ -33,6 +36,13 @@ Session::Session(SessionOptions options, GaugeModule module)
   module_.Attach(host_.table(), ModuleDesktopServices());
   Gauge(Look::kAirbus);
   Gauge(Look::kBoeing);
+  FlyAircraftOf(Look::kAirbus);
+}
+
+void Session::FlyAircraftOf(Look look) {
+  const std::filesystem::path file =
+      module_.exports().performanceFolder / kProfileFiles[static_cast<std::size_t>(look)];
+  host_.autopilot().SetPerformance(AircraftPerformance::Load(file, aircraftProblem_));
 }
 
 Session::~Session() {
@@ -50,7 +60,9 @@ corvela::GaugeHeader* Session::Gauge(Look look) const {
 }
 
 int Session::OpenWindow(Look look) {
-  return panel_.Open(Gauge(look));
+  const int window = panel_.Open(Gauge(look));
+  if (panel_.windows().size() == 1) FlyAircraftOf(look);
+  return window;
 }
 
 void Session::CloseWindow(int window) {

@@ -56,6 +56,12 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // The stand-in's aircraft flies from the performance profile of this look's aircraft (the
+  // look of the first window opened, the Airbus until then); the built-in figures when the
+  // profile cannot be read, with the reason in aircraftProblem().
+  void FlyAircraftOf(Look look);
+  const std::string& aircraftProblem() const { return aircraftProblem_; }
+
   // Panel windows, numbered 1, 2, ... in the order of opening.
   int OpenWindow(Look look);
   void CloseWindow(int window);
@@ -125,6 +131,7 @@ class Session {
   GaugeModule module_;
   Panel panel_;
   std::vector<std::uint32_t> keysReachingSimulator_;
+  std::string aircraftProblem_;
 };
 
 }  // namespace corvela::sim

@@ -26,6 +26,7 @@ class GpsLinkBase;
 class GpsModuleLink;
 class RouteAnnotations;
 class PredictionState;
+class VerticalGuidanceState;
 
 // A runway designation as the published variables carry it, and back
 // (navdata/runway_variables.cpp).
@@ -285,6 +286,9 @@ class FMC {
   // The predictions along the route and what they were computed from; made by the flight plan
   // floor at first use.
   std::shared_ptr<PredictionState> predictionState;
+  // The altitude the FMC last selected on the autopilot and whether the descent has begun; made
+  // by the flight plan floor at first use.
+  std::shared_ptr<VerticalGuidanceState> verticalGuidance;
 
  protected:
   // ---- core/: fmc.cpp, update_cycle.cpp, keyboard_mode.cpp

@@ -10,6 +10,7 @@
 #include "core/fmc.h"
 #include "flightplan/predictions.h"
 #include "flightplan/route_annotations.h"
+#include "flightplan/vertical_guidance.h"
 #include "navdata/gps_module_link.h"
 
 namespace corvela {
@@ -107,6 +108,7 @@ void FMC::RefreshRouteCache() {
   if (!planActive) {
     ClearPublishedRunways();
     UpdatePredictions(*this);
+    UpdateVerticalGuidance(*this);
     return;
   }
   if (capacity < waypointCount) {
@@ -153,6 +155,7 @@ void FMC::RefreshRouteCache() {
       static_cast<float>(link.GetNumber(GpsProperty::kFlightPlanWaypointRemainingTotalDistance)) /
       units::kMetresPerNauticalMile;
   UpdatePredictions(*this);
+  UpdateVerticalGuidance(*this);
 
   // Only an airport's key is requested as an airport: a navaid or fix at either end would
   // never answer and would hold every later lookup. Until an airport is there, there is none.

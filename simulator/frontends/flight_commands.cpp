@@ -1,5 +1,7 @@
 #include "frontends/flight_commands.h"
 
+#include "frontends/flight_log_commands.h"
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -140,6 +142,7 @@ std::string AircraftJson(Session& session) {
 bool RunFlightCommand(Session& session, const std::vector<std::string>& words, std::ostream& out,
                       const std::function<void()>& openFirstWindow) {
   const std::string& command = words[0];
+  if (RunFlightLogCommand(session, words, out)) return true;
   if (command == "aircraft" && words.size() == 1) {
     out << AircraftJson(session) << "\n";
   } else if (command == "autopilot") {

@@ -7,6 +7,7 @@
 //   fly until remaining NM [within S]      ... until at most NM remain to the end of the plan
 //   rate N                                 the simulation rate, 1 to 128
 //   aircraft                               one JSON line: where the aircraft is and how it flies
+//   log FILE, expect constraints met       the flight log (frontends/flight_log_commands.h)
 //
 // S is in simulator seconds (default 43200); when it passes first the script fails (exit 1).
 #pragma once
@@ -23,6 +24,12 @@ namespace corvela::sim {
 
 // A `fly until` whose time limit passed first.
 class FlightLimitPassed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A check on the flight that does not hold (exit 1, as a failed `expect`).
+class FlightCheckFailed : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

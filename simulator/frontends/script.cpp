@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -140,6 +141,9 @@ int ScriptRunner::Run(std::istream& script, const std::string& fileName) {
     } catch (const FlightLimitPassed& limit) {
       errors_ << fileName << ":" << lineNumber << ": " << limit.what() << "\n";
       return kExpectFailed;
+    } catch (const FlightCheckFailed& check) {
+      errors_ << fileName << ":" << lineNumber << ": " << check.what() << "\n";
+      return kExpectFailed;
     } catch (const std::exception& error) {
       errors_ << fileName << ":" << lineNumber << ": " << error.what() << "\n";
       return kBadLine;
@@ -147,6 +151,24 @@ int ScriptRunner::Run(std::istream& script, const std::string& fileName) {
   }
   return kOk;
 }
+
+namespace {
+
+// The top of climb and of descent the FMC shows on the map, as ',"tc":[LAT,LON],"td":[...]';
+// a point it does not show is left out.
+std::string MapVerticalPointsJson(const MapDisplay& map) {
+  std::ostringstream json;
+  json << std::fixed << std::setprecision(4);
+  if ((map.verticalPoints & kMapTopOfClimbShown) != 0) {
+    json << R"(,"tc":[)" << map.topOfClimbLatitude << ',' << map.topOfClimbLongitude << ']';
+  }
+  if ((map.verticalPoints & kMapTopOfDescentShown) != 0) {
+    json << R"(,"td":[)" << map.topOfDescentLatitude << ',' << map.topOfDescentLongitude << ']';
+  }
+  return json.str();
+}
+
+}  // namespace
 
 void ScriptRunner::Execute(const std::string& line) {
   std::vector<std::string> words = SplitWords(line);
@@ -232,7 +254,8 @@ void ScriptRunner::Execute(const std::string& line) {
     RequireCount(words, 1, 3);
     MapDisplay& map = session_.host().mapDisplay();
     if (words.size() == 1) {
-      out_ << R"({"mode":)" << map.mode << R"(,"centre":)" << map.centreWaypoint << "}\n";
+      out_ << R"({"mode":)" << map.mode << R"(,"centre":)" << map.centreWaypoint
+           << MapVerticalPointsJson(map) << "}\n";
     } else if (words[1] == "mode" && words.size() == 3) {
       map.mode = ParseNumber<std::int32_t>(words[2]);
     } else {

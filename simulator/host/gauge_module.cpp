@@ -46,6 +46,7 @@ GaugeModule GaugeModule::Open(const std::filesystem::path& path) {
   exports.linkage = Symbol<corvela::LinkageRecord*>(handle, "Linkage");
   exports.setDesktopServices =
       Symbol<void (*)(const corvela::DesktopServices*)>(handle, "CorvelaSetDesktopServices");
+  exports.performanceFolder = path.parent_path();
   GaugeModule module(exports, path.string(), handle);
   module.Validate();
   return module;

@@ -38,6 +38,9 @@ struct ModuleExports {
   void (*resetState)() = nullptr;           // linked module only
   // Adds the colours the pages set (not only the shown ones); linked module only.
   void (*addPageColors)(Screen& screen) = nullptr;
+  // Where the module reads its performance profiles: a module file's own folder; for the module
+  // linked into a test program, the source tree's.
+  std::filesystem::path performanceFolder;
 };
 
 class GaugeModule {

@@ -77,6 +77,7 @@ void StandInHost::AdvanceWorld() {
   clock_.AdvanceFrame();
   if (clock_.paused()) return;
   autopilot_.Step(aircraft_, gps_.flightPlan(), publishedRunways_, 1.0 / clock_.framesPerSecond());
+  flightLog_.Observe(*this);
 }
 
 void StandInHost::SetAutopilot(bool engaged) {
@@ -89,7 +90,8 @@ void StandInHost::SetAutopilot(bool engaged) {
 
 void StandInHost::TriggerKeyEvent(std::uint32_t event, std::uint32_t value) {
   keyEvents_.push_back({event, value});
-  radios_.ApplyKeyEvent(event, value);
+  if (radios_.ApplyKeyEvent(event, value)) return;
+  if (event == corvela::key_events::kApAltVarSetEnglish) autopilot_.SelectAltitude(value);
 }
 
 void StandInHost::SetPanelWindowVisible(std::int32_t windowIdent, bool visible) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gps/gps_module_emulation.h"
+#include "host/flight_log.h"
 #include "host/keyboard_hooks.h"
 #include "host/published_runways.h"
 #include "hostapi/sim_host.h"
@@ -77,6 +78,8 @@ class StandInHost {
   const Autopilot& autopilot() const { return autopilot_; }
   // One frame of the world: the clock, then, unless paused, the aircraft.
   void AdvanceWorld();
+  // The waypoints passed, the start of the descent and the touchdown of the last flight.
+  const FlightLog& flightLog() const { return flightLog_; }
   // The autopilot on or off, with the runways the FMC published.
   void SetAutopilot(bool engaged);
   // The departure and arrival runways the FMC published, as the autopilot flies them.
@@ -114,7 +117,8 @@ class StandInHost {
   // Changes whenever a named variable is made or written.
   std::uint64_t namedVariableGeneration() const { return namedVariableGeneration_; }
 
-  // Every key event the module sent, oldest first; radio events also tune the radios.
+  // Every key event the module sent, oldest first; radio events also tune the radios, the
+  // autopilot altitude event selects the altitude the autopilot flies to.
   const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
   void TriggerKeyEvent(std::uint32_t event, std::uint32_t value);
 
@@ -137,6 +141,7 @@ class StandInHost {
   Clock clock_;
   Aircraft aircraft_;
   Autopilot autopilot_;
+  FlightLog flightLog_;
   PublishedRunways publishedRunways_{*this};
   NavData navData_;
   Radios radios_;

@@ -22,6 +22,7 @@ constexpr SDL_Color kRingText = {80, 200, 230, 255};
 constexpr SDL_Color kAircraft = {255, 220, 0, 255};
 constexpr SDL_Color kModeText = {80, 230, 80, 255};
 constexpr SDL_Color kCentre = {80, 200, 230, 255};
+constexpr SDL_Color kVerticalPoint = {80, 230, 80, 255};
 constexpr int kLabelSize = 12;
 constexpr int kMargin = 14;
 // A great circle is drawn as straight pieces of about this share of the range.
@@ -111,6 +112,13 @@ MapView MapViewOf(Session& session, double rangeNm) {
     view.route.push_back({waypoint.ident, waypoint.position});
   }
   view.activeWaypoint = plan.IsActive() ? static_cast<int>(plan.activeIndex()) : -1;
+  if ((display.verticalPoints & kMapTopOfClimbShown) != 0) {
+    view.topOfClimb = navdb::Position{display.topOfClimbLatitude, display.topOfClimbLongitude};
+  }
+  if ((display.verticalPoints & kMapTopOfDescentShown) != 0) {
+    view.topOfDescent =
+        navdb::Position{display.topOfDescentLatitude, display.topOfDescentLongitude};
+  }
   return view;
 }
 
@@ -182,6 +190,12 @@ void MapPainter::PaintInto(const MapView& view, SDL_Surface* target, const SDL_R
     const SDL_FRect mark{at.x - 3, at.y - 3, 7, 7};
     SDL_RenderDrawRectF(renderer, &mark);
   }
+  SetColour(renderer, kVerticalPoint);
+  for (const auto* point : {&view.topOfClimb, &view.topOfDescent}) {
+    if (!*point) continue;
+    const SDL_FPoint at = projection.At(**point);
+    Circle(renderer, at.x, at.y, 4);
+  }
   AircraftSymbol(renderer, projection.At(view.aircraft), view.headingDeg - projection.rotationDeg);
   SDL_RenderFlush(renderer);
   SDL_DestroyRenderer(renderer);
@@ -191,6 +205,14 @@ void MapPainter::PaintInto(const MapView& view, SDL_Surface* target, const SDL_R
     const SDL_FPoint at = projection.At(view.route[i].position);
     Label(target, static_cast<int>(at.x) + 6, static_cast<int>(at.y) - 4, view.route[i].ident,
           static_cast<int>(i) == active ? kActive : kRoute, kLabelSize);
+  }
+  const std::pair<const std::optional<navdb::Position>*, const char*> verticalPoints[] = {
+      {&view.topOfClimb, "T/C"}, {&view.topOfDescent, "T/D"}};
+  for (const auto& [point, name] : verticalPoints) {
+    if (!*point) continue;
+    const SDL_FPoint at = projection.At(**point);
+    Label(target, static_cast<int>(at.x) + 6, static_cast<int>(at.y) + 2, name, kVerticalPoint,
+          kLabelSize);
   }
   for (double share : {0.25, 0.5, 1.0}) {
     char text[16];

@@ -1,6 +1,7 @@
 // The moving-map gauge the stand-in's aircraft carries, drawn with the same SDL and SDL_ttf
 // renderer as the CDU: the route as great circles with the waypoint idents, the active leg in
-// magenta, the aircraft symbol, range rings with their distance, the mode and a MODE key.
+// magenta, the top of climb and of descent the FMC publishes as labelled marks ("T/C", "T/D"),
+// the aircraft symbol, range rings with their distance, the mode and a MODE key.
 // Heading-up and north-up modes centre on the aircraft; plan mode is north up on the centre
 // waypoint of the shared record.
 //
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,9 @@ struct MapView {
   double headingDeg = 0;  // true
   std::vector<MapWaypoint> route;
   int activeWaypoint = -1;  // -1: no active plan
+  // Where the FMC puts the top of climb and of descent; nothing when it shows none.
+  std::optional<navdb::Position> topOfClimb;
+  std::optional<navdb::Position> topOfDescent;
 };
 
 MapView MapViewOf(Session& session, double rangeNm = kDefaultMapRangeNm);

@@ -26,14 +26,15 @@ file(GLOB sim_sources CONFIGURE_DEPENDS
   "${CMAKE_CURRENT_SOURCE_DIR}/world/*.cpp")
 list(FILTER sim_sources EXCLUDE REGEX "_posix\\.cpp$")
 list(FILTER sim_sources EXCLUDE REGEX "/world/pln_file\\.cpp$")
-foreach(frontend IN ITEMS script screen_json screen_text navdb_query flight_commands
+foreach(frontend IN ITEMS script screen_json screen_text navdb_query flight_commands flight_log_commands
                          radio_readout)
   list(APPEND sim_sources "${CMAKE_CURRENT_SOURCE_DIR}/frontends/${frontend}.cpp")
 endforeach()
 
 add_executable(corvela-sim ${sim_sources} windows/left_out.cpp windows/main.cpp)
 target_include_directories(corvela-sim PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}" "${host_headers}")
-target_link_libraries(corvela-sim PRIVATE corvela_gauge_headers corvela_navdb gdi32 user32 shell32)
+target_link_libraries(corvela-sim PRIVATE corvela_gauge_headers corvela_navdb
+  corvela_performance_profile gdi32 user32 shell32)
 target_compile_definitions(corvela-sim PRIVATE CORVELA_VERSION="${PROJECT_VERSION}")
 # One file that runs in any Windows process, beside the module it loads by default.
 target_link_options(corvela-sim PRIVATE -static)

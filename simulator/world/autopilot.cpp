@@ -29,9 +29,12 @@ constexpr double kMostAnticipationShareOfLeg = 0.5;
 // A touchdown: no higher above the field than a flare, no further from the end of the route.
 constexpr double kFlareFeet = 50;
 constexpr double kLandingWithinNm = 1.0;
+constexpr double kMostTouchdownOffsetMetres = 15;
 // A published runway further than this from the plan's airport is stale.
 constexpr double kSameAirportNm = 10;
 constexpr double kCruiseChangeFpm = 1500;
+// A selected altitude this close is held as it is, not climbed or descended to.
+constexpr double kLevelBandFt = 100;
 // How far the aircraft rolls after touchdown, as a share of the runway left.
 constexpr double kRolloutShareOfRunway = 0.6;
 constexpr double kShortestRolloutMetres = 400;
@@ -148,8 +151,9 @@ void Autopilot::Step(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways
       Fly(aircraft, plan, runways, seconds);
       break;
   }
-  Burn(aircraft, seconds);
-  if (aircraft.fuelWeightLb <= 0 && FuelBurnLbPerHour(phase_) > 0) RunOutOfFuel(aircraft);
+  const double burnLbPerHour = BurnLbPerHour(aircraft);
+  Burn(aircraft, burnLbPerHour, seconds);
+  if (aircraft.fuelWeightLb <= 0 && burnLbPerHour > 0) RunOutOfFuel(aircraft);
 }
 
 void Autopilot::RunOutOfFuel(Aircraft& aircraft) {
@@ -187,7 +191,7 @@ void Autopilot::Roll(Aircraft& aircraft, double seconds) {
   MoveAlong(aircraft, seconds);
   if (aircraft.groundSpeedKt < kRotationSpeedKt) return;
   aircraft.onGround = false;
-  aircraft.verticalSpeedFpm = ClimbRateFpm(aircraft.altitudeFeet);
+  aircraft.verticalSpeedFpm = performance_.ClimbRateFpm(aircraft.altitudeFeet);
   phase_ = FlightPhase::kClimb;
   legStart_ = PositionOf(aircraft);
 }
@@ -268,9 +272,9 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
   if (!plan.IsActive()) {
     // Nothing to fly to: straight ahead at the cruising altitude.
     toGoNm_ = kNoRouteNm;
-    ClimbOrDescend(aircraft, cruiseFeet, 0, seconds);
+    ClimbOrDescend(aircraft, cruiseFeet, 0, false, seconds);
     aircraft.groundSpeedKt =
-        Approach(aircraft.groundSpeedKt, TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+        Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
                  kAirAccelerationKtPerS * seconds);
     MoveAlong(aircraft, seconds);
     return;
@@ -322,9 +326,11 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
       (stage_ == Stage::kFinal || (!runway && toGoNm_ < kFinalApproachNm))) {
     phase_ = FlightPhase::kApproach;
   }
-  ClimbOrDescend(aircraft, cruiseFeet, fieldFeet, seconds);
+  const bool finalLegs = stage_ == Stage::kToFinal || stage_ == Stage::kFinal ||
+                         (!runway && plan.activeIndex() == last);
+  ClimbOrDescend(aircraft, cruiseFeet, fieldFeet, finalLegs, seconds);
   aircraft.groundSpeedKt =
-      Approach(aircraft.groundSpeedKt, TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+      Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
                kAirAccelerationKtPerS * seconds);
   MoveAlong(aircraft, seconds);
   if (!leg.last) return;
@@ -335,7 +341,12 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
   const bool near = navdb::DistanceNm(PositionOf(aircraft), leg.end) <= kLandingWithinNm;
   const bool low = aircraft.altitudeFeet <= fieldFeet + kFlareFeet;
   const bool onTheGround = aircraft.altitudeFeet <= fieldFeet + 0.5;
-  if (near && low && (reachedEnd || (onTheGround && phase_ == FlightPhase::kApproach))) {
+  // On a runway only on its centre line: an aircraft that came down too steep to line up
+  // comes round again.
+  const bool linedUp =
+      !runway || std::fabs(offset.crossTrackNm) * kMetresPerNauticalMile <= kMostTouchdownOffsetMetres;
+  if (near && low && linedUp &&
+      (reachedEnd || (onTheGround && phase_ == FlightPhase::kApproach))) {
     aircraft.altitudeFeet = fieldFeet;
     Touchdown(aircraft, runway);
   } else if (reachedEnd) {
@@ -373,14 +384,18 @@ bool Autopilot::Circle(Aircraft& aircraft, const FlightPlan& plan,
   aircraft.verticalSpeedFpm = (next - aircraft.altitudeFeet) / minutes;
   aircraft.altitudeFeet = next;
   aircraft.groundSpeedKt =
-      Approach(aircraft.groundSpeedKt, TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+      Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
                kAirAccelerationKtPerS * seconds);
   MoveAlong(aircraft, seconds);
   return true;
 }
 
 void Autopilot::ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fieldFeet,
-                               double seconds) {
+                               bool finalLegs, double seconds) {
+  if (selectedFeet_) {
+    FlySelectedAltitude(aircraft, *selectedFeet_, fieldFeet, finalLegs, seconds);
+    return;
+  }
   const double altitude = aircraft.altitudeFeet;
   const double pathFeet = fieldFeet + PathHeightFt(toGoNm_);
   const bool pastTopOfDescent = pathFeet <= altitude;
@@ -397,7 +412,7 @@ void Autopilot::ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fie
   double next = altitude;
   switch (phase_) {
     case FlightPhase::kClimb:
-      next = std::min(altitude + ClimbRateFpm(altitude) * minutes, cruiseFeet);
+      next = std::min(altitude + performance_.ClimbRateFpm(altitude) * minutes, cruiseFeet);
       break;
     case FlightPhase::kCruise:
       next = Approach(altitude, cruiseFeet, kCruiseChangeFpm * minutes);
@@ -406,6 +421,41 @@ void Autopilot::ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fie
       next =
           std::max({std::min(altitude, pathFeet), altitude - kMostDescentFpm * minutes, fieldFeet});
       break;
+  }
+  aircraft.verticalSpeedFpm = (next - altitude) / minutes;
+  aircraft.altitudeFeet = next;
+}
+
+void Autopilot::FlySelectedAltitude(Aircraft& aircraft, double selectedFeet, double fieldFeet,
+                                    bool finalLegs, double seconds) {
+  const double altitude = aircraft.altitudeFeet;
+  const double pathFeet = fieldFeet + PathHeightFt(toGoNm_);
+  // On the legs to the runway, on or above the 3° path: down the path, whatever is selected.
+  const bool onThePath = finalLegs && altitude >= pathFeet - 1;
+  const bool descending = phase_ == FlightPhase::kDescent || phase_ == FlightPhase::kApproach;
+  if (!descending && !onThePath) {
+    if (selectedFeet > altitude + kLevelBandFt) {
+      phase_ = FlightPhase::kClimb;
+    } else if (selectedFeet < altitude - kLevelBandFt) {
+      phase_ = FlightPhase::kDescent;
+    } else if (phase_ == FlightPhase::kClimb && altitude >= selectedFeet - 1) {
+      phase_ = FlightPhase::kCruise;
+    }
+  } else if (!descending) {
+    phase_ = FlightPhase::kDescent;
+  }
+  const double minutes = seconds / kSecondsPerMinute;
+  double next = altitude;
+  if (onThePath) {
+    next = std::max({pathFeet, altitude - kMostDescentFpm * minutes, fieldFeet});
+  } else if (phase_ == FlightPhase::kClimb) {
+    next = std::min(altitude + performance_.ClimbRateFpm(altitude) * minutes, selectedFeet);
+  } else if (phase_ == FlightPhase::kCruise) {
+    next = Approach(altitude, selectedFeet, kCruiseChangeFpm * minutes);
+  } else if (altitude > selectedFeet) {
+    // Down to the selection and held there; never up again once the descent has begun.
+    next = std::max({selectedFeet, altitude - performance_.DescentRateFpm(altitude) * minutes,
+                     fieldFeet});
   }
   aircraft.verticalSpeedFpm = (next - altitude) / minutes;
   aircraft.altitudeFeet = next;
@@ -429,9 +479,13 @@ void Autopilot::Touchdown(Aircraft& aircraft, const std::optional<RunwayTarget>&
   brakingKtPerS_ = std::max(1.0, decelerationMs2 / kMetresPerSecondPerKnot);
 }
 
-void Autopilot::Burn(Aircraft& aircraft, double seconds) const {
+double Autopilot::BurnLbPerHour(const Aircraft& aircraft) const {
+  return performance_.FuelBurnLbPerHour(phase_, aircraft.totalWeightLb(), aircraft.altitudeFeet);
+}
+
+void Autopilot::Burn(Aircraft& aircraft, double lbPerHour, double seconds) const {
   aircraft.fuelWeightLb =
-      std::max(0.0, aircraft.fuelWeightLb - FuelBurnLbPerHour(phase_) * seconds / kSecondsPerHour);
+      std::max(0.0, aircraft.fuelWeightLb - lbPerHour * seconds / kSecondsPerHour);
 }
 
 }  // namespace corvela::sim

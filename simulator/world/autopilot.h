@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "world/aircraft.h"
+#include "world/aircraft_performance.h"
 #include "world/flight_phase.h"
 #include "world/flight_plan.h"
 #include "world/published_runway.h"
@@ -38,6 +39,9 @@ class RunwaySource {
 class Autopilot {
  public:
   bool engaged() const { return engaged_; }
+  // What the aircraft can do: the look's performance profile, else the built-in figures.
+  void SetPerformance(AircraftPerformance performance) { performance_ = std::move(performance); }
+  const AircraftPerformance& performance() const { return performance_; }
   FlightPhase phase() const { return phase_; }
 
   // On the ground the flight starts (line-up, then the roll); in the air it takes the route.
@@ -51,6 +55,13 @@ class Autopilot {
 
   // `seconds` of simulator time; nothing moves for 0.
   void Step(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways, double seconds);
+
+  // The altitude the FMC selected (the autopilot altitude key event). From the first selection
+  // on, the aircraft climbs or descends to the selected altitude at its profile's rates and
+  // holds it, instead of climbing to the plan's cruising altitude and starting down on its own;
+  // on the legs to the runway it still follows the 3° path down once it is on it.
+  void SelectAltitude(double feet) { selectedFeet_ = feet; }
+  std::optional<double> selectedAltitudeFeet() const { return selectedFeet_; }
 
   // Distance still to fly to touchdown along the route, as of the last step; 0 on the ground.
   double toGoNm() const { return toGoNm_; }
@@ -74,14 +85,22 @@ class Autopilot {
                  const std::optional<RunwayTarget>& runway);
   void Sequence(FlightPlan& plan);
   double RouteAfterLegNm(const FlightPlan& plan, const std::optional<RunwayTarget>& runway);
-  void ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fieldFeet, double seconds);
+  // `finalLegs`: the aircraft flies to the runway (or, without one, to the airport) with no
+  // waypoint left before it.
+  void ClimbOrDescend(Aircraft& aircraft, double cruiseFeet, double fieldFeet, bool finalLegs,
+                      double seconds);
+  void FlySelectedAltitude(Aircraft& aircraft, double selectedFeet, double fieldFeet,
+                           bool finalLegs, double seconds);
   void Touchdown(Aircraft& aircraft, const std::optional<RunwayTarget>& runway);
   // True while the aircraft still circles to lose height.
   bool Circle(Aircraft& aircraft, const FlightPlan& plan, const std::optional<RunwayTarget>& runway,
               double fieldFeet, double seconds);
-  void Burn(Aircraft& aircraft, double seconds) const;
+  double BurnLbPerHour(const Aircraft& aircraft) const;
+  void Burn(Aircraft& aircraft, double lbPerHour, double seconds) const;
   void RunOutOfFuel(Aircraft& aircraft);
 
+  AircraftPerformance performance_;
+  std::optional<double> selectedFeet_;
   bool engaged_ = false;
   FlightPhase phase_ = FlightPhase::kParked;
   double lineUpSeconds_ = 0;

@@ -1,5 +1,7 @@
 // The airliner's numbers: speeds by altitude, climb rates, the descent path, acceleration and
-// fuel burn by phase. A kinematic model reads them; nothing here integrates.
+// fuel burn by phase. A kinematic model reads them; nothing here integrates. The speeds, rates
+// and burns are the built-in figures, flown when the look's performance profile cannot be read
+// (world/aircraft_performance.h).
 #pragma once
 
 #include "navdb/units.h"
@@ -19,6 +21,8 @@ inline constexpr double kAirAccelerationKtPerS = 1.5;
 inline constexpr double kApproachSpeedKt = 140;
 inline constexpr double kSpeedLimitAltitudeFt = 10000;  // 250 kt below it
 inline constexpr double kMostDescentFpm = 3500;
+// Down to a selected altitude without a profile.
+inline constexpr double kBuiltInDescentFpm = 2000;
 // Threshold to touchdown on the 3° path from 50 ft.
 inline constexpr double kTouchdownPastThresholdNm = 0.16;
 // The final approach starts this far before the threshold.

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -442,6 +445,116 @@ TEST(Flight, TheAircraftLineCarriesTheSimulatorsUtcClock) {
   line = flight.Aircraft();
   EXPECT_EQ(line["utc_s"], 40324.0);
   EXPECT_EQ(line["utc"], "11:12:04");
+}
+
+}  // namespace
+}  // namespace corvela::sim
+
+namespace corvela::sim {
+namespace {
+
+// The FMC's altitude through the autopilot altitude key event: climbed to at the profile's rate
+// and held, then descended to at its descent rate; the 3° path to the runway still lands it.
+TEST(Flight, TheSelectedAltitudeIsFlownToAndHeld) {
+  ScriptedFlight flight;
+  ASSERT_EQ(flight.Run("plan load \"" + kFlights + "/KSEA-KPDX.pln\"\nseconds 2\n"),
+            ScriptRunner::kOk)
+      << flight.errors_.str();
+  StandInHost& host = flight.session_.host();
+  host.TriggerKeyEvent(corvela::key_events::kApAltVarSetEnglish, 9000);
+  ASSERT_EQ(host.autopilot().selectedAltitudeFeet(), 9000);
+  ASSERT_EQ(flight.Run("autopilot on\nseconds 400\n"), ScriptRunner::kOk)
+      << flight.errors_.str();
+  nlohmann::json level = flight.Aircraft();
+  EXPECT_EQ(level["alt_ft"], 9000.0) << level.dump();
+  EXPECT_EQ(level["phase"], "cruise");
+
+  host.TriggerKeyEvent(corvela::key_events::kApAltVarSetEnglish, 6000);
+  ASSERT_EQ(flight.Run("seconds 20\n"), ScriptRunner::kOk);
+  const nlohmann::json down = flight.Aircraft();
+  EXPECT_EQ(down["phase"], "descent");
+  EXPECT_NEAR(down["vs_fpm"].get<double>(),
+              -host.autopilot().performance().DescentRateFpm(down["alt_ft"]), 1.0)
+      << down.dump();
+  ASSERT_EQ(flight.Run("seconds 120\n"), ScriptRunner::kOk);
+  EXPECT_EQ(flight.Aircraft()["alt_ft"], 6000.0);
+
+  // A lower selection than the field still ends on the runway, down the 3° path.
+  ASSERT_EQ(flight.Run("fly until arrival within 7200\n"), ScriptRunner::kOk)
+      << flight.errors_.str();
+  EXPECT_EQ(flight.Aircraft()["phase"], "arrived");
+}
+
+}  // namespace
+}  // namespace corvela::sim
+
+namespace corvela::sim {
+namespace {
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The flight log: each waypoint passed, the start of the descent and the touchdown, as JSON lines;
+// and the check of the constraints a plan's waypoint altitudes give, as the FMC exports them.
+TEST(Flight, TheFlightLogAndTheConstraintsCheck) {
+  ScriptedFlight flight;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "corvela_flight_log_test";
+  std::filesystem::create_directories(folder);
+  const std::string log = (folder / "log.jsonl").string();
+  ASSERT_EQ(flight.Run("plan load \"" + kFlights +
+                       "/KSEA-KPDX.pln\"\nseconds 2\nautopilot on\nrate 128\n"
+                       "fly until arrival within 7200\nlog \"" + log + "\"\n"),
+            ScriptRunner::kOk)
+      << flight.errors_.str();
+  std::ifstream in(log);
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  std::vector<std::string> events;
+  for (const nlohmann::json& line : lines) {
+    events.push_back(line["event"].get<std::string>() + " " + line["ident"].get<std::string>());
+  }
+  // Descent starts with BTG active, before it is passed.
+  EXPECT_EQ(events, (std::vector<std::string>{"waypoint SEA", "waypoint OLM", "descent BTG",
+                                              "waypoint BTG", "touchdown KPDX"}));
+  for (const char* key : {"utc_s", "utc", "alt_ft", "fuel_lb", "phase", "remaining_nm"}) {
+    EXPECT_TRUE(lines.front().contains(key)) << key;
+  }
+  EXPECT_EQ(lines[1]["alt_ft"], 16000.0);
+
+  std::ifstream source(kFlights + "/KSEA-KPDX.pln");
+  const std::string plan((std::istreambuf_iterator<char>(source)), {});
+  struct Case {
+    const char* what;
+    const char* olm;  // OLM's and BTG's altitudes in the constraint plan
+    const char* btg;
+    int status;
+  };
+  const Case cases[] = {
+      {"met: at or above in the climb, at or below in the descent", "+015000.00", "+009000.00",
+       ScriptRunner::kOk},
+      {"too low in the climb", "+017000.00", "+009000.00", ScriptRunner::kExpectFailed},
+      {"too high in the descent", "+015000.00", "+001000.00", ScriptRunner::kExpectFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string constrained = Replaced(
+        plan, "W122° 54' 06.60\",+000000.00", std::string("W122° 54' 06.60\",") + c.olm);
+    constrained = Replaced(constrained, "W122° 35' 29.53\",+000000.00",
+                           std::string("W122° 35' 29.53\",") + c.btg);
+    const std::filesystem::path file = folder / "constraints.pln";
+    std::ofstream(file) << constrained;
+    flight.errors_.str("");
+    EXPECT_EQ(flight.Run("expect constraints met \"" + file.string() + "\"\n"), c.status)
+        << flight.errors_.str() << flight.out_.str();
+    if (c.status != ScriptRunner::kOk) {
+      EXPECT_NE(flight.errors_.str().find("constraints not met at"), std::string::npos);
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "flightplan/vertical_guidance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/fmc.h"
+#include "flightplan/predictions.h"
+#include "flightplan/route_annotations.h"
+#include "hostapi/shared_data.h"
+#include "hostapi/sim_host.h"
+#include "navdata/gps_module_link.h"
+
+namespace corvela {
+
+class VerticalGuidanceState {
+ public:
+  std::vector<AltitudeWindow> windows;
+  std::int32_t selectedFt = -1;  // none sent yet
+  bool descending = false;       // latched at the top of descent until the aircraft lands
+};
+
+namespace {
+
+constexpr double kAltitudeRoundingFt = 100;
+
+VerticalGuidanceState& StateOf(FMC& fmc) {
+  if (!fmc.verticalGuidance) fmc.verticalGuidance = std::make_shared<VerticalGuidanceState>();
+  return *fmc.verticalGuidance;
+}
+
+// The constraint's window: between which altitudes the waypoint must be crossed.
+AltitudeWindow WindowOf(const RouteAnnotation* note) {
+  AltitudeWindow window;
+  if (note == nullptr) return window;
+  const double first = note->altitude1Ft;
+  switch (note->altitudeKind) {
+    case routes::Constraint::kAt:
+      window = {first, first};
+      break;
+    case routes::Constraint::kAtOrAbove:
+      window.floorFt = first;
+      break;
+    case routes::Constraint::kAtOrBelow:
+      window.ceilingFt = first;
+      break;
+    case routes::Constraint::kBetween:
+      window = {first, static_cast<double>(note->altitude2Ft)};
+      break;
+    case routes::Constraint::kNone:
+      break;
+  }
+  return window;
+}
+
+std::uint32_t ActiveIndex(FMC& fmc) {
+  if (!fmc.gpsLink) return 0;
+  const double active = std::trunc(gps::ActiveWaypoint(*fmc.gpsLink));
+  return active > 0 && active < fmc.waypointCount ? static_cast<std::uint32_t>(active) : 0;
+}
+
+// Past the predictions' top of descent: where the remaining distance falls to it, or where the
+// predictions already see the aircraft descending.
+bool ReachedTopOfDescent(FMC& fmc) {
+  const RoutePredictions& predictions = PredictionsOf(fmc);
+  if (!predictions.valid) return false;
+  if (predictions.phase == PredictedPhase::kDescent) return true;
+  return predictions.topOfDescent.valid &&
+         fmc.remainingDistance <= predictions.topOfDescent.distanceToDestinationNm;
+}
+
+}  // namespace
+
+std::int32_t GuidedAltitudeFt(const GuidanceInputs& in) {
+  // Distance to go from each waypoint, to tell the climb's waypoints from the descent's.
+  double totalNm = 0;
+  for (std::uint32_t i = 0; i + 1 < in.count; ++i) totalNm += in.waypoints[i].legDistance;
+  double toGoNm = totalNm;
+  double climbCeilingFt = in.cruiseAltitudeFt;
+  double descentCeilingFt = NAN;  // of the next descent waypoint that has one
+  double descentFloorFt = -INFINITY;
+  for (std::uint32_t i = 0; i < in.count; ++i) {
+    const bool climbWaypoint = toGoNm > totalNm / 2;
+    if (i >= in.active) {
+      const AltitudeWindow& window = in.windows[i];
+      if (climbWaypoint) {
+        climbCeilingFt = std::min(climbCeilingFt, window.ceilingFt);
+      } else {
+        if (std::isnan(descentCeilingFt) && std::isfinite(window.ceilingFt)) {
+          descentCeilingFt = window.ceilingFt;
+        }
+        descentFloorFt = std::max(descentFloorFt, window.floorFt);
+      }
+    }
+    if (i + 1 < in.count) toGoNm -= in.waypoints[i].legDistance;
+  }
+  double selectedFt = climbCeilingFt;
+  if (in.descending) {
+    const double approachFt =
+        std::ceil((in.waypoints[in.count - 1].altitude + kApproachHeightFt) / kAltitudeRoundingFt) *
+        kAltitudeRoundingFt;
+    selectedFt = std::max(std::isnan(descentCeilingFt) ? approachFt : descentCeilingFt,
+                          descentFloorFt);
+    selectedFt = std::min(selectedFt, in.cruiseAltitudeFt);
+  }
+  return static_cast<std::int32_t>(std::lround(selectedFt));
+}
+
+namespace {
+
+MapPoint MapPointOf(const VerticalPoint& point) {
+  return {point.valid, point.position.latitude, point.position.longitude};
+}
+
+// The top of climb and of descent ahead of the aircraft, for the moving map.
+void PublishVerticalPoints(FMC& fmc) {
+  const RoutePredictions& predictions = PredictionsOf(fmc);
+  if (!fmc.planActive || !predictions.valid) {
+    SetMapVerticalPoints({}, {});
+    return;
+  }
+  SetMapVerticalPoints(MapPointOf(predictions.topOfClimb), MapPointOf(predictions.topOfDescent));
+}
+
+}  // namespace
+
+void UpdateVerticalGuidance(FMC& fmc) {
+  PublishVerticalPoints(fmc);
+  if (!fmc.planActive || fmc.waypointCount < 2) return;
+  VerticalGuidanceState& state = StateOf(fmc);
+  if (ReadTokenValue(tokens::kOnGround) != 0) {
+    state.descending = false;
+  } else if (!state.descending) {
+    state.descending = ReachedTopOfDescent(fmc);
+  }
+  state.windows.resize(fmc.waypointCount);
+  RouteAnnotations* notes = fmc.routeAnnotations.get();
+  for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
+    state.windows[i] = WindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
+  }
+  GuidanceInputs in;
+  in.waypoints = fmc.waypoints.get();
+  in.count = fmc.waypointCount;
+  in.active = ActiveIndex(fmc);
+  in.windows = state.windows.data();
+  in.cruiseAltitudeFt = fmc.cruiseAltitude;
+  in.descending = state.descending;
+  const std::int32_t selectedFt = GuidedAltitudeFt(in);
+  if (selectedFt == state.selectedFt || selectedFt < 0) return;
+  state.selectedFt = selectedFt;
+  Host().TriggerKeyEvent(key_events::kApAltVarSetEnglish, static_cast<std::uint32_t>(selectedFt));
+}
+
+}  // namespace corvela

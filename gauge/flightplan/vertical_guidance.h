@@ -1,0 +1,47 @@
+// The FMC's vertical guidance: the altitude it selects on the simulator's autopilot, through the
+// autopilot altitude key event (the key-event path radio tuning uses), so that the aircraft
+// flies the vertical path the predictions describe.
+//   - In the climb: the lower of the cruise level and every at, at or below and between (upper)
+//     constraint of a climb waypoint still ahead; a constraint stops holding the aircraft down
+//     once its waypoint is passed.
+//   - From the top of descent (the predictions'), until the aircraft is on the ground again: the
+//     next at, at or below or between (upper) constraint of a descent waypoint ahead, else the
+//     approach altitude (kApproachHeightFt above the destination); never below an at, at or
+//     above or between (lower) constraint of a descent waypoint ahead, which holds the aircraft
+//     up until its waypoint.
+// Climb and descent waypoints are told apart as the predictions tell them: a waypoint in the
+// first half of the route belongs to the climb.
+//
+//   UpdateVerticalGuidance(fmc);   // the route cache's refresh, after the predictions
+#pragma once
+
+#include <cstdint>
+
+#include "core/records.h"
+#include "flightplan/vertical_profile.h"
+
+namespace corvela {
+
+class FMC;
+
+// The approach altitude's height above the destination, from which the aircraft joins the 3°
+// path to the runway.
+inline constexpr double kApproachHeightFt = 1500;
+
+struct GuidanceInputs {
+  const RouteWaypoint* waypoints = nullptr;  // the route cache
+  std::uint32_t count = 0;
+  std::uint32_t active = 0;                  // the active waypoint index
+  const AltitudeWindow* windows = nullptr;   // one per waypoint
+  double cruiseAltitudeFt = 0;
+  bool descending = false;                   // past the top of descent
+};
+
+// The altitude to select, in whole feet.
+std::int32_t GuidedAltitudeFt(const GuidanceInputs& in);
+
+// Selects the guided altitude on the autopilot when it changes, nothing without an active route;
+// and shows the predictions' top of climb and top of descent on the moving map.
+void UpdateVerticalGuidance(FMC& fmc);
+
+}  // namespace corvela

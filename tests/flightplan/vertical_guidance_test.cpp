@@ -1,0 +1,72 @@
+// The altitude the FMC selects on the autopilot along a route with constraints: the climb's
+// ceilings until their waypoints are passed, and from the top of descent the descent's next
+// ceiling, held up by the floors still ahead, down to the approach altitude.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "flightplan/vertical_guidance.h"
+
+namespace corvela {
+namespace {
+
+constexpr double kNone = INFINITY;
+
+// Ten waypoints 20 NM apart: 0 to 4 belong to the climb, 5 to 9 to the descent. The
+// destination lies at 400 ft.
+struct Route {
+  std::vector<RouteWaypoint> waypoints = std::vector<RouteWaypoint>(10);
+  std::vector<AltitudeWindow> windows = std::vector<AltitudeWindow>(10);
+  Route() {
+    for (std::size_t i = 0; i + 1 < waypoints.size(); ++i) waypoints[i].legDistance = 20;
+    waypoints.back().altitude = 400;
+  }
+  std::int32_t Guided(std::uint32_t active, bool descending) const {
+    GuidanceInputs in;
+    in.waypoints = waypoints.data();
+    in.count = static_cast<std::uint32_t>(waypoints.size());
+    in.active = active;
+    in.windows = windows.data();
+    in.cruiseAltitudeFt = 35000;
+    in.descending = descending;
+    return GuidedAltitudeFt(in);
+  }
+};
+
+TEST(VerticalGuidance, SelectsTheConstraintsAheadInTheirPhase) {
+  Route route;
+  route.windows[1] = {-kNone, 5000};   // at or below 5000 in the climb
+  route.windows[3] = {12000, 12000};   // at 12000 in the climb
+  route.windows[6] = {15000, kNone};   // at or above 15000 in the descent
+  route.windows[7] = {-kNone, 11000};  // at or below 11000
+  route.windows[8] = {6000, 8000};     // between 6000 and 8000
+  struct Case {
+    std::uint32_t active;
+    bool descending;
+    std::int32_t selectedFt;
+  };
+  const Case cases[] = {
+      {1, false, 5000},    // held under the first climb ceiling
+      {2, false, 12000},   // raised once it is passed
+      {4, false, 35000},   // then the cruise level
+      {6, false, 35000},   // descent constraints wait for the top of descent
+      {6, true, 15000},    // the next ceiling is 11000, but the floor at 6 holds it up
+      {7, true, 11000},    // lowered fix by fix
+      {8, true, 8000},     // the upper limit of a between
+      {9, true, 1900},     // past the last: the approach altitude, 1,500 ft above the field
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(route.Guided(c.active, c.descending), c.selectedFt)
+        << "active " << c.active << (c.descending ? " descending" : "");
+  }
+}
+
+TEST(VerticalGuidance, WithoutConstraintsTheCruiseLevelThenTheApproachAltitude) {
+  Route route;
+  EXPECT_EQ(route.Guided(1, false), 35000);
+  EXPECT_EQ(route.Guided(5, true), 1900);
+}
+
+}  // namespace
+}  // namespace corvela
