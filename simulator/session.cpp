@@ -31,9 +31,10 @@ std::string_view GaugeName(Look look) {
 }
 
 Session::Session(SessionOptions options, GaugeModule module)
-    : host_(std::move(options)), module_(std::move(module)) {
+    : options_(std::move(options)), module_(std::move(module)) {
+  host_.emplace(options_);
   if (module_.exports().resetState != nullptr) module_.exports().resetState();
-  module_.Attach(host_.table(), ModuleDesktopServices());
+  module_.Attach(host_->table(), ModuleDesktopServices());
   Gauge(Look::kAirbus);
   Gauge(Look::kBoeing);
   FlyAircraftOf(Look::kAirbus);
@@ -42,7 +43,19 @@ Session::Session(SessionOptions options, GaugeModule module)
 void Session::FlyAircraftOf(Look look) {
   const std::filesystem::path file =
       module_.exports().performanceFolder / kProfileFiles[static_cast<std::size_t>(look)];
-  host_.autopilot().SetPerformance(AircraftPerformance::Load(file, aircraftProblem_));
+  host_->autopilot().SetPerformance(AircraftPerformance::Load(file, aircraftProblem_));
+}
+
+void Session::Restart() {
+  panel_.CloseAll();
+  if (module_.exports().resetState != nullptr) module_.exports().resetState();
+  keysReachingSimulator_.clear();
+  // The old host stops being the current one before the new one becomes it.
+  host_.reset();
+  host_.emplace(options_);
+  // The desktop services stay as they were: only the host table is new.
+  module_.exports().importTable->host = &host_->table();
+  FlyAircraftOf(Look::kAirbus);
 }
 
 Session::~Session() {
@@ -84,30 +97,30 @@ Look Session::LookOf(int window) const {
 }
 
 void Session::SetFmcWindowVisible(bool visible) {
-  host_.SetPanelWindowVisible(corvela::kFmcWindowIdent, visible);
+  host_->SetPanelWindowVisible(corvela::kFmcWindowIdent, visible);
 }
 
 bool Session::IsFmcWindowVisible() const {
-  return host_.IsPanelWindowVisible(corvela::kFmcWindowIdent);
+  return host_->IsPanelWindowVisible(corvela::kFmcWindowIdent);
 }
 
 void Session::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    host_.AdvanceWorld();
+    host_->AdvanceWorld();
     // Before the gauges run: a key written in frame n with latency 2 answers in frame n + 2.
-    host_.gps().AdvanceFrame();
+    host_->gps().AdvanceFrame();
     panel_.Frame();
   }
 }
 
 void Session::RunSeconds(double seconds) {
-  RunFrames(static_cast<int>(std::lround(seconds * host_.clock().framesPerSecond())));
+  RunFrames(static_cast<int>(std::lround(seconds * host_->clock().framesPerSecond())));
 }
 
 void Session::SetAircraftPosition(double latitude, double longitude) {
-  host_.aircraft().latitude = latitude;
-  host_.aircraft().longitude = longitude;
-  host_.autopilot().Reset();
+  host_->aircraft().latitude = latitude;
+  host_->aircraft().longitude = longitude;
+  host_->autopilot().Reset();
 }
 
 void Session::ParkAtDeparture() {
@@ -115,7 +128,7 @@ void Session::ParkAtDeparture() {
   if (!plan.IsActive()) return;
   const auto& waypoints = plan.waypoints();
   SetAircraftPosition(waypoints[0].position.latitudeDeg, waypoints[0].position.longitudeDeg);
-  Aircraft& aircraft = host_.aircraft();
+  Aircraft& aircraft = host_->aircraft();
   aircraft.onGround = true;
   aircraft.altitudeFeet = waypoints[0].altitudeMetres / navdb::kMetresPerFoot;
   aircraft.groundSpeedKt = 0;
@@ -127,13 +140,13 @@ void Session::ParkAtDeparture() {
 }
 
 double Session::RemainingNm() {
-  return host_.gps().ReadNumber(Property::kFlightPlanWaypointRemainingTotalDistance) /
+  return host_->gps().ReadNumber(Property::kFlightPlanWaypointRemainingTotalDistance) /
          navdb::kMetresPerNauticalMile;
 }
 
 void Session::LoadFlightPlan(const std::filesystem::path& file) {
   // Read and resolved in full before the active plan changes.
-  PlanContents plan = PlanFromPln(ReadPlnFile(file), host_.navDatabase());
+  PlanContents plan = PlanFromPln(ReadPlnFile(file), host_->navDatabase());
   flightPlan().Load(std::move(plan));
 }
 
@@ -184,9 +197,9 @@ void Session::Type(int window, std::string_view text) {
 
 bool Session::PressKey(std::uint32_t virtualKey) {
   bool system = IsSystemKey(virtualKey);
-  bool taken = host_.keyboardHooks().Deliver(
+  bool taken = host_->keyboardHooks().Deliver(
       virtualKey, system ? corvela::kSystemKeyDownMessage : corvela::kKeyDownMessage);
-  host_.keyboardHooks().Deliver(virtualKey,
+  host_->keyboardHooks().Deliver(virtualKey,
                                 system ? corvela::kSystemKeyUpMessage : corvela::kKeyUpMessage);
   if (!taken) keysReachingSimulator_.push_back(virtualKey);
   return taken;

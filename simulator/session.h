@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,6 +63,13 @@ class Session {
   void FlyAircraftOf(Look look);
   const std::string& aircraftProblem() const { return aircraftProblem_; }
 
+  // Back to the state the session had when made, without loading anything again: the windows
+  // closed, the module's state reset (its FMC gone) and a new stand-in host with the same
+  // options (clock, aircraft, GPS module, radios, variables, key events); the module stays
+  // attached and the navigation data loaded. A fuzz target runs many inputs through one session
+  // this way, each as if alone.
+  void Restart();
+
   // Panel windows, numbered 1, 2, ... in the order of opening.
   int OpenWindow(Look look);
   void CloseWindow(int window);
@@ -74,27 +82,27 @@ class Session {
 
   void RunFrames(int count);
   void RunSeconds(double seconds);
-  double ElapsedSeconds() const { return host_.clock().elapsedSeconds(); }
+  double ElapsedSeconds() const { return host_->clock().elapsedSeconds(); }
 
   // Puts the aircraft there by hand; what the autopilot was flying is forgotten.
   void SetAircraftPosition(double latitude, double longitude);
-  const Aircraft& aircraft() const { return host_.aircraft(); }
+  const Aircraft& aircraft() const { return host_->aircraft(); }
   // On the ground at the active plan's first waypoint, nose toward the second; nothing without
   // a plan.
   void ParkAtDeparture();
   // On the ground `true` lines up and starts the take-off roll; see Autopilot.
-  void SetAutopilot(bool engaged) { host_.SetAutopilot(engaged); }
-  FlightPhase flightPhase() const { return host_.autopilot().phase(); }
+  void SetAutopilot(bool engaged) { host_->SetAutopilot(engaged); }
+  FlightPhase flightPhase() const { return host_->autopilot().phase(); }
   // To the end of the active plan as the GPS module reckons it; 0 without a plan.
   double RemainingNm();
 
   // The simulator's active flight plan, as its GPS module holds it.
-  FlightPlan& flightPlan() { return host_.gps().flightPlan(); }
+  FlightPlan& flightPlan() { return host_->gps().flightPlan(); }
   // Makes a flight-plan file (.pln) the active plan. Throws PlnError naming the file, the line
   // and the problem; the active plan is then left as it was.
   void LoadFlightPlan(const std::filesystem::path& file);
   void ClearFlightPlan();
-  Radios& radios() { return host_.radios(); }
+  Radios& radios() { return host_->radios(); }
 
   // Mouse: the area with that tooltip ("Brightness -" and "Brightness +" for the two halves of
   // the brightness area), or a point on the gauge.
@@ -112,12 +120,12 @@ class Session {
 
   Screen ReadScreen(int window = 1);
 
-  double NamedVariable(const std::string& name) const { return host_.NamedVariable(name); }
-  const std::vector<KeyEvent>& KeyEvents() const { return host_.keyEvents(); }
+  double NamedVariable(const std::string& name) const { return host_->NamedVariable(name); }
+  const std::vector<KeyEvent>& KeyEvents() const { return host_->keyEvents(); }
   // Lines the module wrote to its debug output.
-  const std::vector<std::string>& LogLines() const { return host_.moduleLog(); }
+  const std::vector<std::string>& LogLines() const { return host_->moduleLog(); }
 
-  StandInHost& host() { return host_; }
+  StandInHost& host() { return *host_; }
   GaugeModule& module() { return module_; }
   const PanelWindow& Window(int window) const;
   // For assertions on state the screen does not show; null when the module is a loaded file.
@@ -127,7 +135,8 @@ class Session {
   corvela::GaugeHeader* Gauge(Look look) const;
   const MouseTarget& TargetByTooltip(int window, std::string_view tooltip) const;
 
-  StandInHost host_;
+  SessionOptions options_;
+  std::optional<StandInHost> host_;  // always engaged; optional only so that Restart makes anew
   GaugeModule module_;
   Panel panel_;
   std::vector<std::uint32_t> keysReachingSimulator_;

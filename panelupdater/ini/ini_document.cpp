@@ -25,14 +25,14 @@ IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
       ++sections_.back().keyCount;
     }
   });
+  for (std::uint32_t i = 0; i < sections_.size(); ++i) {
+    firstSectionByName_.try_emplace(ToLowerAscii(View(sections_[i].name)), i);
+  }
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::string_view section) const {
-  section = TrimIniBlanks(section);
-  for (const Section& candidate : sections_) {
-    if (EqualsIgnoringCase(View(candidate.name), section)) return &candidate;
-  }
-  return nullptr;
+  auto found = firstSectionByName_.find(ToLowerAscii(TrimIniBlanks(section)));
+  return found != firstSectionByName_.end() ? &sections_[found->second] : nullptr;
 }
 
 std::optional<std::string_view> IniDocument::Find(std::string_view section,

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvela::panelupdater {
@@ -56,6 +57,10 @@ class IniDocument {
   std::string text_;
   std::vector<Section> sections_;  // the unnamed section first
   std::vector<Key> keys_;
+  // The first section of each name, by its name in lower case: an aircraft.cfg with thousands of
+  // variations is looked up key by key, which a search through every section would make
+  // quadratic.
+  std::unordered_map<std::string, std::uint32_t> firstSectionByName_;
 };
 
 // The private-profile read of an already loaded file: the value, or fallback when missing, cut

@@ -60,11 +60,13 @@ void Press(corvela::fuzz::SessionHarness& harness, FrameBudget& frames, const st
 }  // namespace
 
 // Each input's work is bounded, so the fuzzer spends its time on many short sequences: a long
-// one is cut to its first keys, and the frames it asks for stop at a budget.
-constexpr std::size_t kMostKeys = 64;
-constexpr int kMostFrames = 160;
-// After the last key: lookups and activities it started finish.
-constexpr int kFinishFrames = 12;
+// one is cut to its first keys, and the frames it asks for beyond the one after each key stop at
+// a budget (two seconds). Deeper states come from the corpus: an input that reaches a page keeps
+// its keys, and the fuzzer builds on them.
+constexpr std::size_t kMostKeys = 24;
+constexpr int kMostFrames = 36;
+// After the last key: the lookup it started answered (the GPS module's latency is two frames).
+constexpr int kFinishFrames = 4;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

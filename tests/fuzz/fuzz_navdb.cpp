@@ -62,6 +62,25 @@ const std::string& Original(std::size_t table) {
   return texts[table];
 }
 
+// The real model, read once: an input that is not the model's file needs it only as it is.
+const MagneticModel& RealModel() {
+  static const MagneticModel model = MagneticModel::Load(Folder() / kMagneticModelFile);
+  return model;
+}
+
+// Only the loaders that read the fuzzed table run: the others would read header lines only.
+void LoadWith(const fs::path& folder, const std::string& table) {
+  if (table == kMagneticModelFile) {
+    LoadAirports(folder, MagneticModel::Load(folder / kMagneticModelFile));
+  } else if (table == kNavaidsFile) {
+    LoadNavaids(folder);
+  } else if (table == kFixesFile) {
+    LoadFixes(folder);
+  } else {  // airports, runways, frequencies
+    LoadAirports(folder, RealModel());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,13 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t table = data[0] % std::size(kTables);
   const fs::path& folder = Folder();
   Original(table);
+  RealModel();
   const fs::path file = folder / kTables[table];
   WriteText(file, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
   try {
-    MagneticModel model = MagneticModel::Load(folder / kMagneticModelFile);
-    LoadAirports(folder, model);
-    LoadNavaids(folder);
-    LoadFixes(folder);
+    LoadWith(folder, kTables[table]);
   } catch (const NavDataError&) {
   }
   WriteText(file, Original(table));

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kLongestText = 64;
 // After a click: the page drawn; after an entry: the lookups it started answered.
 constexpr int kPageFrames = 2;
-constexpr int kEntryFrames = 8;
+constexpr int kEntryFrames = 4;
 
 }  // namespace
 

@@ -1,15 +1,17 @@
 #pragma once
-// The stand-in with the real database, a loaded route and the FMC in a window of either look,
-// made afresh for each input so that every finding replays alone. What does not change between
-// inputs is made once per process: the world database (the session's default), the route read
-// from its file and resolved in the database, and the documents folder.
+// The stand-in with the real database, a loaded route and the FMC in a window of either look. One
+// session serves every input of the process: each input restarts it (the FMC made anew, a new
+// host: clock, aircraft, GPS module, radios, variables) and clears the documents folder, so that
+// every finding replays alone. What does not change between inputs is made once: the world
+// database (the session's default), the module attached with its bitmaps, and the route read from
+// its file and resolved in the database.
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "host/mouse_map.h"
@@ -20,44 +22,62 @@ namespace corvela::fuzz {
 
 class SessionHarness {
  public:
-  // Frames after the window opens: the route mirrored and its two airports looked up.
-  static constexpr int kSettleFrames = 12;
+  // Frames after the window opens: the route mirrored and its two airports asked for (their
+  // answers may come during the input's first frames).
+  static constexpr int kSettleFrames = 6;
 
-  explicit SessionHarness(sim::Look look) {
-    session_ = std::make_unique<sim::Session>(sim::SessionOptions{.documentsFolder = Documents()});
-    session_->SetAircraftPosition(47.449, -122.309);
-    session_->flightPlan().Load(Route(*session_));
-    window_ = session_->OpenWindow(look);
-    session_->RunFrames(kSettleFrames);
-    for (const sim::MouseTarget& target : session_->Window(window_).mouseMap->targets()) {
+  explicit SessionHarness(sim::Look look) : session_(SharedSession()) {
+    session_.Restart();
+    std::error_code ignored;
+    std::filesystem::remove_all(Documents().path, ignored);  // plans an earlier input exported
+    session_.SetAircraftPosition(47.449, -122.309);
+    session_.flightPlan().Load(Route(session_));
+    window_ = session_.OpenWindow(look);
+    session_.RunFrames(kSettleFrames);
+    for (const sim::MouseTarget& target : session_.Window(window_).mouseMap->targets()) {
       if (target.tooltip == "Keyboard") continue;  // reached through its key caps
       targets_.push_back(&target);
     }
   }
 
-  sim::Session& session() { return *session_; }
+  sim::Session& session() { return session_; }
   int window() const { return window_; }
   // The gauge's mouse areas other than the keyboard: line-select, page, brightness, ...
   const std::vector<const sim::MouseTarget*>& targets() const { return targets_; }
 
   void Click(std::size_t target) {
-    session_->ClickAt(window_, targets_[target % targets_.size()]->box.Centre());
+    session_.ClickAt(window_, targets_[target % targets_.size()]->box.Centre());
   }
 
  private:
-  static const std::string& Documents() {
-    static const std::string folder = std::filesystem::temp_directory_path().string() +
-                                      "/corvela-fuzz-documents-" + std::to_string(::getpid());
+  // A folder of this process's own, removed when the process ends.
+  struct DocumentsFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("corvela-fuzz-documents-" + std::to_string(::getpid()));
+    ~DocumentsFolder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const DocumentsFolder& Documents() {
+    static const DocumentsFolder folder;
     return folder;
   }
-  // The plan file read and resolved once; each session loads a copy.
-  static sim::PlanContents Route(sim::Session& session) {
+  // Never destroyed: at exit the stand-in's own statics (its pool of pixels) may be gone before
+  // a static session would close its windows into them.
+  static sim::Session& SharedSession() {
+    static sim::Session* const session =
+        new sim::Session(sim::SessionOptions{.documentsFolder = Documents().path});
+    return *session;
+  }
+  // The plan file read and resolved once; each input loads a copy.
+  static const sim::PlanContents& Route(sim::Session& session) {
     static const sim::PlanContents route =
         sim::PlanFromPln(sim::ReadPlnFile(CORVELA_FUZZ_ROUTE), session.host().navDatabase());
     return route;
   }
 
-  std::unique_ptr<sim::Session> session_;
+  sim::Session& session_;
   int window_ = 0;
   std::vector<const sim::MouseTarget*> targets_;
 };

@@ -107,6 +107,15 @@ TEST_F(ExportTest, AnUnsafeTitleIsRefusedAndWritesNothing) {
   }
 }
 
+TEST_F(ExportTest, WithoutARouteNothingIsWrittenAndTheDataPageSaysExportFailed) {
+  Mirror();
+  EXPECT_FALSE(Fmc().ExportFlightPlan());
+  EXPECT_EQ(Fmc().message.view(), "NO ROUTE");  // the export's own message...
+  Fmc().DataPageCommand(kExportLine);
+  EXPECT_EQ(Fmc().message.view(), kExportFailed);  // ...which the data page replaces
+  EXPECT_TRUE(PlanFilesUnder(temporary_.path()).empty());
+}
+
 TEST_F(ExportTest, AFolderThatCannotBeMadeFailsTheExport) {
   // The documents folder is a regular file: nothing can be created in it.
   WriteFile(documents_, "not a folder");
