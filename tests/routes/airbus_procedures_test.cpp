@@ -114,11 +114,15 @@ TEST(AirbusProcedures, AnArrivalRunwayBringsItsApproachIlsFirstThenLocalizerThen
     cdu.OpenArrival();
     const bool shown = *c.approach != '\0';
     EXPECT_EQ(cdu.Label("R1"), shown ? "APPR" : "STARS");
-    if (shown) EXPECT_EQ(cdu.Data("R1"), c.approach);
+    if (shown) {
+      EXPECT_EQ(cdu.Data("R1"), c.approach);
+    }
     // The approach's fixes end at the runway, before the destination.
     const Idents plan = cdu.PlanIdents();
     ASSERT_GE(plan.size(), 2u);
-    if (shown) EXPECT_EQ(plan[plan.size() - 2], std::string("RW") + c.runway);
+    if (shown) {
+      EXPECT_EQ(plan[plan.size() - 2], std::string("RW") + c.runway);
+    }
   }
 }
 

@@ -354,9 +354,13 @@ TEST(ProcedureChoice, ConstraintsAreKeptInTheAnnotations) {
     const RouteAnnotation* note = route.NoteOf(e.ident);
     ASSERT_NE(note, nullptr) << e.ident;
     EXPECT_EQ(note->altitudeKind, e.altitudeKind) << e.ident;
-    if (e.altitudeKind != Constraint::kNone) EXPECT_EQ(note->altitude1Ft, e.altitude) << e.ident;
+    if (e.altitudeKind != Constraint::kNone) {
+      EXPECT_EQ(note->altitude1Ft, e.altitude) << e.ident;
+    }
     EXPECT_EQ(note->speedKind, e.speedKind) << e.ident;
-    if (e.speedKind != Constraint::kNone) EXPECT_EQ(note->speedKt, e.speed) << e.ident;
+    if (e.speedKind != Constraint::kNone) {
+      EXPECT_EQ(note->speedKt, e.speed) << e.ident;
+    }
   }
   // A fix passed twice keeps each pass's constraint: at or above 2200 ft in to the procedure
   // turn, the glide slope's 2100 ft on the final.
