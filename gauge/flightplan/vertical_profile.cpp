@@ -21,6 +21,20 @@ constexpr double kSameAltitudeFt = 0.5;
 constexpr double kSamePlaceNm = 1e-6;
 constexpr double kLowestRateFpm = 100;
 constexpr int kCrossingIterations = 40;
+constexpr double kSecondsPerHour = 3600;
+
+// The take-off: lined up on the runway, then the roll to the rotation speed at take-off thrust.
+constexpr double kLineUpSeconds = 2;
+constexpr double kRotationSpeedKt = 150;
+constexpr double kTakeoffAccelerationKtPerS = 4;
+constexpr double kTakeoffSeconds = kLineUpSeconds + kRotationSpeedKt / kTakeoffAccelerationKtPerS;
+
+// The approach: slower, by steps, in the last miles before touchdown.
+struct ApproachSpeed {
+  double withinNm;
+  double casKt;
+};
+constexpr ApproachSpeed kApproachSpeeds[] = {{14, 210}, {10, 180}, {6, 140}};
 
 double WrappedUtc(double seconds) {
   double wrapped = std::fmod(seconds, kSecondsPerDay);
@@ -305,6 +319,26 @@ WaypointPrediction PredictionAt(SpeedMemo& speeds, const FlownState& state, doub
   return p;
 }
 
+double TrueAirspeedOfCasKt(double casKt, double altitudeFt) {
+  return MachFromCas(casKt, altitudeFt) * SpeedOfSoundKt(altitudeFt);
+}
+
+// The minutes a descent from `fromNm` to `toNm` to go takes beyond what it takes at the
+// scheduled speed, for the slower approach speeds in the last miles.
+double ApproachExtraMinutes(double fromNm, double toNm, double scheduledTasKt, double altitudeFt) {
+  double extra = 0;
+  for (std::size_t k = 0; k < std::size(kApproachSpeeds); ++k) {
+    const double outer = kApproachSpeeds[k].withinNm;
+    const double inner = k + 1 < std::size(kApproachSpeeds) ? kApproachSpeeds[k + 1].withinNm : 0;
+    const double overlap = std::min(fromNm, outer) - std::max(toNm, inner);
+    if (overlap <= 0) continue;
+    const double tas = TrueAirspeedOfCasKt(kApproachSpeeds[k].casKt, altitudeFt);
+    if (tas >= scheduledTasKt || tas <= 0) continue;
+    extra += overlap * (1 / tas - 1 / scheduledTasKt) * kMinutesPerHour;
+  }
+  return extra;
+}
+
 // Time and fuel along the path, waypoint by waypoint.
 void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
                std::uint32_t firstShown, ProfileWork& work, RoutePredictions& out,
@@ -312,6 +346,12 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
   const std::vector<ProfileNode>& path = work.path;
   FlownState state{0, in.fuelLb, in.grossWeightLb};
   SpeedMemo speeds(profile);
+  if (in.onGround && !path.empty()) {
+    const double burnt = profile.FuelFlowLbPerHour(FlightPhase::kClimb, state.weightLb,
+                                                   path.front().altitudeFt) *
+                         kTakeoffSeconds / kSecondsPerHour;
+    state = {kTakeoffSeconds, state.fuelLb - burnt, state.weightLb - burnt};
+  }
   std::uint32_t w = firstShown;
   auto recordPoint = [&](FlightPhase phase, VerticalPoint& point) {
     if (!point.valid) return;
@@ -349,6 +389,9 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
         minutes = (from - to) / speeds.At(b.phase, middle).trueAirspeedKt * kMinutesPerHour;
       } else {
         minutes = climbOrDescent / RateFpm(profile, b.phase, middle);
+      }
+      if (b.phase == FlightPhase::kDescent) {
+        minutes += ApproachExtraMinutes(from, to, speeds.At(b.phase, middle).trueAirspeedKt, middle);
       }
       const double burnt =
           profile.FuelFlowLbPerHour(flowPhase, state.weightLb, middle) * minutes / kMinutesPerHour;
