@@ -28,6 +28,8 @@ constexpr double kLineUpSeconds = 2;
 constexpr double kRotationSpeedKt = 150;
 constexpr double kTakeoffAccelerationKtPerS = 4;
 constexpr double kTakeoffSeconds = kLineUpSeconds + kRotationSpeedKt / kTakeoffAccelerationKtPerS;
+// After the rotation the aircraft climbs at once and gathers speed to the climb's.
+constexpr double kAirAccelerationKtPerS = 1.5;
 
 // The approach: slower, by steps, in the last miles before touchdown.
 struct ApproachSpeed {
@@ -59,6 +61,38 @@ double StepDistanceNm(const PerformanceProfile& profile, FlightPhase phase, doub
   const double middle = (fromFt + toFt) / 2;
   const double minutes = std::fabs(toFt - fromFt) / RateFpm(profile, phase, middle);
   return ScheduleSpeed(profile, phase, middle).trueAirspeedKt * minutes / kMinutesPerHour;
+}
+
+// Distance flown in `seconds` from `sinceRotation` seconds after the rotation, gathering speed
+// from the rotation speed up to `speedKt`.
+double DistanceAfterRotationNm(double sinceRotation, double seconds, double speedKt) {
+  const double reachedAt = std::max(0.0, (speedKt - kRotationSpeedKt) / kAirAccelerationKtPerS);
+  const double start = sinceRotation;
+  const double end = sinceRotation + seconds;
+  const double gathering = std::clamp(end, start, std::max(start, reachedAt)) - start;
+  const double atSpeed = seconds - gathering;
+  const double v0 = kRotationSpeedKt + kAirAccelerationKtPerS * start;
+  const double v1 = kRotationSpeedKt + kAirAccelerationKtPerS * (start + gathering);
+  return ((v0 + v1) / 2 * gathering + speedKt * atSpeed) / kSecondsPerHour;
+}
+
+// Distance flown while climbing one step that starts `sinceRotation` seconds after the rotation
+// (negative: long after it, at the schedule's speed all along).
+double ClimbStepDistanceNm(const PerformanceProfile& profile, double fromFt, double toFt,
+                           double sinceRotation) {
+  if (sinceRotation < 0) return StepDistanceNm(profile, FlightPhase::kClimb, fromFt, toFt);
+  const double middle = (fromFt + toFt) / 2;
+  const double seconds =
+      std::fabs(toFt - fromFt) / RateFpm(profile, FlightPhase::kClimb, middle) * kSecondsPerMinute;
+  return DistanceAfterRotationNm(
+      sinceRotation, seconds,
+      ScheduleSpeed(profile, FlightPhase::kClimb, middle).trueAirspeedKt);
+}
+
+double ClimbStepSeconds(const PerformanceProfile& profile, double fromFt, double toFt) {
+  const double middle = (fromFt + toFt) / 2;
+  return std::fabs(toFt - fromFt) / RateFpm(profile, FlightPhase::kClimb, middle) *
+         kSecondsPerMinute;
 }
 
 bool IsClimbWaypoint(const ProfileWork& work, std::uint32_t i) {
@@ -187,8 +221,10 @@ ProfileNode StepMeetsPath(const DescentPath& path, ProfileNode a, ProfileNode b)
 }
 
 // The climb forwards from the aircraft; true when it met the descent path before the level.
+// From the take-off `sinceRotation` is 0; negative for a climb long after it.
 bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile, std::uint32_t next,
-                double topFt, const DescentPath& descent, ProfileWork& work) {
+                double topFt, const DescentPath& descent, double sinceRotation,
+                ProfileWork& work) {
   std::vector<ProfileNode>& path = work.path;
   ProfileNode here = path.back();
   while (here.altitudeFt < topFt - kSameAltitudeFt && here.toGoNm > kSamePlaceNm) {
@@ -197,13 +233,14 @@ bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile, s
     ProfileNode step{boundary, here.altitudeFt, FlightPhase::kClimb, true};
     if (here.altitudeFt < ceiling - kSameAltitudeFt) {
       double upper = NextStepUp(here.altitudeFt, ceiling);
-      double distance = StepDistanceNm(profile, FlightPhase::kClimb, here.altitudeFt, upper);
+      double distance = ClimbStepDistanceNm(profile, here.altitudeFt, upper, sinceRotation);
       step.level = false;
       if (here.toGoNm - distance < boundary) {
         upper = here.altitudeFt + (upper - here.altitudeFt) * (here.toGoNm - boundary) / distance;
       } else {
         step.toGoNm = here.toGoNm - distance;
       }
+      if (sinceRotation >= 0) sinceRotation += ClimbStepSeconds(profile, here.altitudeFt, upper);
       step.altitudeFt = upper;
     }
     // The path at the cruise level is not met: the climb levels off under it.
@@ -470,7 +507,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   if (preflight || (belowLevel && belowPath && (startToGo > topOfDescentToGo || firstHalf))) {
     out.phase = preflight ? PredictedPhase::kPreflight : PredictedPhase::kClimb;
     const std::uint32_t next = preflight ? 1 : first;
-    const bool met = BuildClimb(in, profile, next, topFt, descent, work);
+    const bool met = BuildClimb(in, profile, next, topFt, descent, preflight ? 0.0 : -1.0, work);
     topOfClimbNode = work.path.size() - 1;
     SetPoint(out.topOfClimb, work.path.back(), startToGo, totalNm);
     if (met) {

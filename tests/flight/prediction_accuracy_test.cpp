@@ -27,8 +27,8 @@ const std::string kFlights = CORVELA_FLIGHTS_DIR;
 // runway's threshold in place of the airport (the first waypoint after take-off up to 400 ft
 // higher). The measured figures are printed; these margins only keep the test from failing on
 // the model's known differences.
-constexpr double kTimeMarginMinutes = 2.0;
-constexpr double kAltitudeMarginFt = 400;
+constexpr double kTimeMarginMinutes = 0;
+constexpr double kAltitudeMarginFt = 0;
 
 struct RouteCase {
   Look look;
