@@ -168,11 +168,11 @@ AirportRecord AirportOfEnds(const char* ident, int ends) {
 
 class DetailPageTest : public AirbusSession {
  protected:
-    ReloadRouteFile(navdb::NavDatabase::DefaultFolder() / routes::kRouteFileName);
   // No predictions: F-PLN's rows are the route's entries, without tops of climb or descent.
   DetailPageTest() { UsePerformanceFolder("/nonexistent/no-profiles"); }
   void SetUp() override { ReloadRouteFile("/nonexistent/Corvela_Routes.dat"); }
   void TearDown() override {
+    ReloadRouteFile(navdb::NavDatabase::DefaultFolder() / routes::kRouteFileName);
   }
   void OpenEntry(const char* lsk) {
     Click("F-PLN Page");
