@@ -10,8 +10,9 @@
 //
 // Distances. Every distance here is measured along the route as the route cache has it: from the
 // aircraft to the active waypoint (the great circle the GPS module measures,
-// `activeWaypointDistance`), then the legs' lengths (`legDistance`) to the last waypoint. Turns
-// are not flown short: no leg is cut. Three measures are given:
+// `activeWaypointDistance`), then the legs' lengths (`legDistance`) to the last waypoint. No leg
+// is shortened by its turns; a descent waypoint's prediction is read where the aircraft passes
+// nearest it (see below). Three measures are given:
 //   - distanceFromAircraftNm: from the aircraft's position at the time of the computation;
 //   - distanceFromOriginNm: from the route's first waypoint (the aircraft's distance from it is
 //     the route's whole length less what remains);
@@ -26,8 +27,11 @@
 //     above) until that CAS reaches climb_mach, then the Mach; cruise at cruise_mach (or the climb
 //     CAS above 10,000 ft when the cruise level is below the Mach's crossover); descent at
 //     descent_mach, then descent_cas_kt (the second above 10,000 ft, the first below).
-//   - Climb from the aircraft's altitude (the departure's elevation on the ground: take-off at
-//     once, no taxi) at climb_rate_fpm to the cruise level, levelling off under an at or below
+//   - On the ground: lined up and rolled to the rotation speed (150 kt at 4 kt/s, 40 s at the
+//     climb's fuel flow), no taxi; after the rotation the climb gathers speed at 1.5 kt/s up to
+//     the schedule's (a steeper first climb).
+//   - Climb from the aircraft's altitude (the departure's elevation on the ground) at
+//     climb_rate_fpm to the cruise level, levelling off under an at or below
 //     (or at, or between) constraint of a climb waypoint until that waypoint is passed.
 //   - Cruise at the cruise level (`cruiseAltitude`).
 //   - Descent computed backwards from the last waypoint's altitude (its elevation) at
@@ -36,7 +40,14 @@
 //     crosses it at or below; where the path would cross an at or above (at, between) waypoint
 //     too low, it is raised to the constraint at that waypoint (a steeper descent after it).
 //     A constraint belongs to the climb when its waypoint lies in the first half of the route,
-//     to the descent otherwise.
+//     to the descent otherwise. The last leg (to the destination) is flown down the approach's
+//     3° path, and the last 14, 10 and 6 NM at 210, 180 and 140 kt CAS.
+//   - The aircraft comes down by time from the top of descent, and its fly-by turns (25° bank,
+//     anticipated up to 120° and up to half the leg in) fly the route short: a descent waypoint
+//     is predicted where the aircraft passes nearest it, the middle of its turn, that is further
+//     up the path by half its own turn's cut and the cuts of the turns before it; at the last
+//     waypoint before the destination the aircraft already dives for the approach's path
+//     (3,500 ft/min) from the turn's start, and passes that much lower.
 //   - When the climb meets the descent path before the cruise level, the two meet there: no
 //     cruise, top of climb and top of descent at that point.
 //   - Fuel flow from the profile's grids (fuel_flow climb, cruise, descent) at the gross weight

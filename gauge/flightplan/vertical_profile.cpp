@@ -21,6 +21,35 @@ constexpr double kSameAltitudeFt = 0.5;
 constexpr double kSamePlaceNm = 1e-6;
 constexpr double kLowestRateFpm = 100;
 constexpr int kCrossingIterations = 40;
+constexpr double kSecondsPerHour = 3600;
+
+// The take-off: lined up on the runway, then the roll to the rotation speed at take-off thrust.
+constexpr double kLineUpSeconds = 2;
+constexpr double kRotationSpeedKt = 150;
+constexpr double kTakeoffAccelerationKtPerS = 4;
+constexpr double kTakeoffSeconds = kLineUpSeconds + kRotationSpeedKt / kTakeoffAccelerationKtPerS;
+// After the rotation the aircraft climbs at once and gathers speed to the climb's.
+constexpr double kAirAccelerationKtPerS = 1.5;
+
+// Fly-by turns at this bank; sharper turns than the most anticipated are cut as that one, and
+// a turn starts no earlier than halfway along the leg into it.
+constexpr double kBankDeg = 25;
+constexpr double kGravityMs2 = 9.80665;
+constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600;
+constexpr double kMetresPerNm = 1852;
+constexpr double kMostAnticipatedTurnDeg = 120;
+constexpr double kMostAnticipationShareOfLeg = 0.5;
+
+// The approach: slower, by steps, in the last miles before touchdown.
+struct ApproachSpeed {
+  double withinNm;
+  double casKt;
+};
+constexpr ApproachSpeed kApproachSpeeds[] = {{14, 210}, {10, 180}, {6, 140}};
+// From the last waypoint before the destination the aircraft comes down the approach's 3° path,
+// as fast as it can when above it.
+constexpr double kGlideFtPerNm = 318.4;
+constexpr double kMostDescentFpm = 3500;
 
 double WrappedUtc(double seconds) {
   double wrapped = std::fmod(seconds, kSecondsPerDay);
@@ -45,6 +74,77 @@ double StepDistanceNm(const PerformanceProfile& profile, FlightPhase phase, doub
   const double middle = (fromFt + toFt) / 2;
   const double minutes = std::fabs(toFt - fromFt) / RateFpm(profile, phase, middle);
   return ScheduleSpeed(profile, phase, middle).trueAirspeedKt * minutes / kMinutesPerHour;
+}
+
+// Distance flown in `seconds` from `sinceRotation` seconds after the rotation, gathering speed
+// from the rotation speed up to `speedKt`.
+double DistanceAfterRotationNm(double sinceRotation, double seconds, double speedKt) {
+  const double reachedAt = std::max(0.0, (speedKt - kRotationSpeedKt) / kAirAccelerationKtPerS);
+  const double start = sinceRotation;
+  const double end = sinceRotation + seconds;
+  const double gathering = std::clamp(end, start, std::max(start, reachedAt)) - start;
+  const double atSpeed = seconds - gathering;
+  const double v0 = kRotationSpeedKt + kAirAccelerationKtPerS * start;
+  const double v1 = kRotationSpeedKt + kAirAccelerationKtPerS * (start + gathering);
+  return ((v0 + v1) / 2 * gathering + speedKt * atSpeed) / kSecondsPerHour;
+}
+
+// Distance flown while climbing one step that starts `sinceRotation` seconds after the rotation
+// (negative: long after it, at the schedule's speed all along).
+double ClimbStepDistanceNm(const PerformanceProfile& profile, double fromFt, double toFt,
+                           double sinceRotation) {
+  if (sinceRotation < 0) return StepDistanceNm(profile, FlightPhase::kClimb, fromFt, toFt);
+  const double middle = (fromFt + toFt) / 2;
+  const double seconds =
+      std::fabs(toFt - fromFt) / RateFpm(profile, FlightPhase::kClimb, middle) * kSecondsPerMinute;
+  return DistanceAfterRotationNm(
+      sinceRotation, seconds, ScheduleSpeed(profile, FlightPhase::kClimb, middle).trueAirspeedKt);
+}
+
+double ClimbStepSeconds(const PerformanceProfile& profile, double fromFt, double toFt) {
+  const double middle = (fromFt + toFt) / 2;
+  return std::fabs(toFt - fromFt) / RateFpm(profile, FlightPhase::kClimb, middle) *
+         kSecondsPerMinute;
+}
+
+double InitialBearingDeg(Position from, Position to) {
+  const double rad = units::kRadiansPerDegree;
+  const double la1 = from.latitude * rad, la2 = to.latitude * rad;
+  const double dlo = (to.longitude - from.longitude) * rad;
+  const double y = std::sin(dlo) * std::cos(la2);
+  const double x = std::cos(la1) * std::sin(la2) - std::sin(la1) * std::cos(la2) * std::cos(dlo);
+  return std::atan2(y, x) * units::kDegreesPerRadian;
+}
+
+Position PositionOfWaypoint(const RouteWaypoint& waypoint) {
+  return {waypoint.latitude, waypoint.longitude};
+}
+
+// A fly-by turn: how far before the waypoint it starts, and how much shorter than the two legs
+// the aircraft flies.
+struct FlyByTurn {
+  double leadNm = 0;
+  double cutNm = 0;
+  double arcNm = 0;  // flown along the turn
+};
+
+FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
+  if (i == 0 || i + 1 >= in.count) return {};
+  const Position here = PositionOfWaypoint(in.waypoints[i]);
+  const double inbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i - 1])) + 180;
+  const double outbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i + 1]));
+  const double turnDeg =
+      std::min(std::fabs(std::remainder(outbound - inbound, 360.0)), kMostAnticipatedTurnDeg);
+  const double turn = turnDeg * units::kRadiansPerDegree;
+  const double speed = speedKt * kMetresPerSecondPerKnot;
+  const double radiusNm =
+      speed * speed / (kGravityMs2 * std::tan(kBankDeg * units::kRadiansPerDegree)) / kMetresPerNm;
+  const double lead = radiusNm * std::tan(turn / 2);
+  if (!(lead > 0)) return {};
+  const double mostLead = kMostAnticipationShareOfLeg *
+                          std::max(0.0, static_cast<double>(in.waypoints[i - 1].legDistance));
+  const double share = std::min(1.0, mostLead / lead);
+  return {lead * share, (2 * lead - radiusNm * turn) * share, radiusNm * turn * share};
 }
 
 bool IsClimbWaypoint(const ProfileWork& work, std::uint32_t i) {
@@ -88,10 +188,13 @@ class DescentPath {
 // Distances to go of every waypoint, by the legs' lengths.
 void MeasureRoute(const PredictionInputs& in, ProfileWork& work) {
   work.toGoNm.assign(in.count, 0);
+  work.passedAtNm.assign(in.count, 0);
   for (std::uint32_t i = in.count - 1; i-- > 0;) {
     work.toGoNm[i] =
         work.toGoNm[i + 1] + std::max(0.0, static_cast<double>(in.waypoints[i].legDistance));
   }
+  work.passedAtNm = work.toGoNm;
+  work.passedLowerFt.assign(in.count, 0);
 }
 
 // The lowest ceiling of the climb constraints from each waypoint on, and of the descent
@@ -116,6 +219,36 @@ double DescentFloorAt(const PredictionInputs& in, const ProfileWork& work, std::
   return in.windows[i].floorFt;
 }
 
+// The aircraft starts down at the top of descent and comes down by time, not by miles: each
+// fly-by turn after it cuts the route short, so it passes the later waypoints higher than the
+// path at their own distance to go. Their predictions are read that much further back.
+void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& profile,
+                          std::uint32_t first, double topOfDescentToGo, const DescentPath& path,
+                          ProfileWork& work) {
+  if (!std::isfinite(topOfDescentToGo)) return;
+  double cutSoFar = 0;
+  for (std::uint32_t i = std::max(first, 1u); i + 1 < in.count; ++i) {
+    if (work.toGoNm[i] >= topOfDescentToGo || IsClimbWaypoint(work, i)) continue;
+    const double altitude = path.AltitudeAt(work.toGoNm[i]);
+    const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
+    const FlyByTurn turn = TurnAt(in, i, speed.trueAirspeedKt);
+    const double passed = std::min(
+        {work.toGoNm[i] + cutSoFar + turn.cutNm / 2, topOfDescentToGo, work.passedAtNm[i - 1]});
+    work.passedAtNm[i] = passed;
+    cutSoFar += turn.cutNm;
+    if (i + 2 == in.count && speed.trueAirspeedKt > 0) {
+      // Down as fast as it can from the turn's start to its middle, not at the profile's rate;
+      // never below the approach's path.
+      const double minutes = turn.arcNm / 2 / speed.trueAirspeedKt * kMinutesPerHour;
+      const double rate = RateFpm(profile, FlightPhase::kDescent, altitude);
+      const double above = path.AltitudeAt(passed) -
+                           (in.waypoints[in.count - 1].altitude + kGlideFtPerNm * work.toGoNm[i]);
+      work.passedLowerFt[i] =
+          std::clamp((kMostDescentFpm - rate) * minutes, 0.0, std::max(0.0, above));
+    }
+  }
+}
+
 // The descent path backwards from the destination up to the cruise level or the aircraft.
 void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& profile,
                       std::uint32_t first, double startToGo, double topFt, ProfileWork& work) {
@@ -132,15 +265,17 @@ void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& prof
     const double ceiling =
         std::min(topFt, behindFirst ? kInfinity : work.descentCeilingFt[leg - 1]);
     if (altitude < ceiling - kSameAltitudeFt) {
+      const bool glide = leg + 1 == in.count && in.count > 2;
       double upper = NextStepUp(altitude, ceiling);
-      double distance = StepDistanceNm(profile, FlightPhase::kDescent, altitude, upper);
+      double distance = glide ? (upper - altitude) / kGlideFtPerNm
+                              : StepDistanceNm(profile, FlightPhase::kDescent, altitude, upper);
       if (toGo + distance > boundary) {
         upper = altitude + (upper - altitude) * (boundary - toGo) / distance;
         distance = boundary - toGo;
       }
       toGo += distance;
       altitude = upper;
-      nodes.push_back({toGo, altitude, FlightPhase::kDescent, false});
+      nodes.push_back({toGo, altitude, FlightPhase::kDescent, false, glide});
     } else {
       toGo = boundary;
       nodes.push_back({toGo, altitude, FlightPhase::kDescent, true});
@@ -173,8 +308,9 @@ ProfileNode StepMeetsPath(const DescentPath& path, ProfileNode a, ProfileNode b)
 }
 
 // The climb forwards from the aircraft; true when it met the descent path before the level.
+// From the take-off `sinceRotation` is 0; negative for a climb long after it.
 bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile, std::uint32_t next,
-                double topFt, const DescentPath& descent, ProfileWork& work) {
+                double topFt, const DescentPath& descent, double sinceRotation, ProfileWork& work) {
   std::vector<ProfileNode>& path = work.path;
   ProfileNode here = path.back();
   while (here.altitudeFt < topFt - kSameAltitudeFt && here.toGoNm > kSamePlaceNm) {
@@ -183,13 +319,14 @@ bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile, s
     ProfileNode step{boundary, here.altitudeFt, FlightPhase::kClimb, true};
     if (here.altitudeFt < ceiling - kSameAltitudeFt) {
       double upper = NextStepUp(here.altitudeFt, ceiling);
-      double distance = StepDistanceNm(profile, FlightPhase::kClimb, here.altitudeFt, upper);
+      double distance = ClimbStepDistanceNm(profile, here.altitudeFt, upper, sinceRotation);
       step.level = false;
       if (here.toGoNm - distance < boundary) {
         upper = here.altitudeFt + (upper - here.altitudeFt) * (here.toGoNm - boundary) / distance;
       } else {
         step.toGoNm = here.toGoNm - distance;
       }
+      if (sinceRotation >= 0) sinceRotation += ClimbStepSeconds(profile, here.altitudeFt, upper);
       step.altitudeFt = upper;
     }
     // The path at the cruise level is not met: the climb levels off under it.
@@ -212,6 +349,7 @@ void AppendDescentAfter(double toGo, ProfileWork& work) {
     if (descent[k - 1].toGoNm >= toGo - kSamePlaceNm) continue;
     ProfileNode node = descent[k - 1];
     node.level = descent[k].level;
+    node.glide = descent[k].glide;
     work.path.push_back(node);
   }
 }
@@ -305,6 +443,26 @@ WaypointPrediction PredictionAt(SpeedMemo& speeds, const FlownState& state, doub
   return p;
 }
 
+double TrueAirspeedOfCasKt(double casKt, double altitudeFt) {
+  return MachFromCas(casKt, altitudeFt) * SpeedOfSoundKt(altitudeFt);
+}
+
+// The minutes a descent from `fromNm` to `toNm` to go takes beyond what it takes at the
+// scheduled speed, for the slower approach speeds in the last miles.
+double ApproachExtraMinutes(double fromNm, double toNm, double scheduledTasKt, double altitudeFt) {
+  double extra = 0;
+  for (std::size_t k = 0; k < std::size(kApproachSpeeds); ++k) {
+    const double outer = kApproachSpeeds[k].withinNm;
+    const double inner = k + 1 < std::size(kApproachSpeeds) ? kApproachSpeeds[k + 1].withinNm : 0;
+    const double overlap = std::min(fromNm, outer) - std::max(toNm, inner);
+    if (overlap <= 0) continue;
+    const double tas = TrueAirspeedOfCasKt(kApproachSpeeds[k].casKt, altitudeFt);
+    if (tas >= scheduledTasKt || tas <= 0) continue;
+    extra += overlap * (1 / tas - 1 / scheduledTasKt) * kMinutesPerHour;
+  }
+  return extra;
+}
+
 // Time and fuel along the path, waypoint by waypoint.
 void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
                std::uint32_t firstShown, ProfileWork& work, RoutePredictions& out,
@@ -312,6 +470,12 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
   const std::vector<ProfileNode>& path = work.path;
   FlownState state{0, in.fuelLb, in.grossWeightLb};
   SpeedMemo speeds(profile);
+  if (in.onGround && !path.empty()) {
+    const double burnt =
+        profile.FuelFlowLbPerHour(FlightPhase::kClimb, state.weightLb, path.front().altitudeFt) *
+        kTakeoffSeconds / kSecondsPerHour;
+    state = {kTakeoffSeconds, state.fuelLb - burnt, state.weightLb - burnt};
+  }
   std::uint32_t w = firstShown;
   auto recordPoint = [&](FlightPhase phase, VerticalPoint& point) {
     if (!point.valid) return;
@@ -322,7 +486,7 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
     point.mach = speed.mach;
     point.speedIsMach = speed.isMach;
   };
-  while (w < in.count && work.toGoNm[w] >= path.front().toGoNm - kSamePlaceNm) {
+  while (w < in.count && work.passedAtNm[w] >= path.front().toGoNm - kSamePlaceNm) {
     out.waypoints[w] =
         PredictionAt(speeds, state, in.utcSeconds, work.toGoNm[w], path.front().altitudeFt,
                      path.size() > 1 ? path[1].phase : FlightPhase::kCruise);
@@ -345,20 +509,24 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
       const double middle = (h0 + h1) / 2;
       const double climbOrDescent = std::fabs(h1 - h0);
       double minutes = 0;
-      if (b.level || climbOrDescent < kSameAltitudeFt) {
+      if (b.level || b.glide || climbOrDescent < kSameAltitudeFt) {
         minutes = (from - to) / speeds.At(b.phase, middle).trueAirspeedKt * kMinutesPerHour;
       } else {
         minutes = climbOrDescent / RateFpm(profile, b.phase, middle);
       }
+      if (b.phase == FlightPhase::kDescent) {
+        minutes +=
+            ApproachExtraMinutes(from, to, speeds.At(b.phase, middle).trueAirspeedKt, middle);
+      }
       const double burnt =
           profile.FuelFlowLbPerHour(flowPhase, state.weightLb, middle) * minutes / kMinutesPerHour;
-      while (w < in.count && work.toGoNm[w] >= to - kSamePlaceNm) {
+      while (w < in.count && work.passedAtNm[w] >= to - kSamePlaceNm) {
         const double span = from - to;
-        const double f = span > 0 ? std::clamp((from - work.toGoNm[w]) / span, 0.0, 1.0) : 1.0;
+        const double f = span > 0 ? std::clamp((from - work.passedAtNm[w]) / span, 0.0, 1.0) : 1.0;
         FlownState at{state.seconds + f * minutes * kSecondsPerMinute, state.fuelLb - f * burnt,
                       state.weightLb - f * burnt};
-        out.waypoints[w] =
-            PredictionAt(speeds, at, in.utcSeconds, work.toGoNm[w], h0 + f * (h1 - h0), b.phase);
+        out.waypoints[w] = PredictionAt(speeds, at, in.utcSeconds, work.toGoNm[w],
+                                        h0 + f * (h1 - h0) - work.passedLowerFt[w], b.phase);
         ++w;
       }
       state.seconds += minutes * kSecondsPerMinute;
@@ -416,6 +584,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   const DescentPath descent(work.descent);
   const bool pathReachesLevel = work.descent.back().altitudeFt >= topFt - kSameAltitudeFt;
   const double topOfDescentToGo = pathReachesLevel ? work.descent.back().toGoNm : kInfinity;
+  PlaceDescentPassages(in, profile, first, topOfDescentToGo, descent, work);
 
   work.path.clear();
   std::size_t topOfClimbNode = 0;
@@ -427,7 +596,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   if (preflight || (belowLevel && belowPath && (startToGo > topOfDescentToGo || firstHalf))) {
     out.phase = preflight ? PredictedPhase::kPreflight : PredictedPhase::kClimb;
     const std::uint32_t next = preflight ? 1 : first;
-    const bool met = BuildClimb(in, profile, next, topFt, descent, work);
+    const bool met = BuildClimb(in, profile, next, topFt, descent, preflight ? 0.0 : -1.0, work);
     topOfClimbNode = work.path.size() - 1;
     SetPoint(out.topOfClimb, work.path.back(), startToGo, totalNm);
     if (met) {

@@ -44,11 +44,19 @@ struct ProfileNode {
   double altitudeFt = 0;
   FlightPhase phase = FlightPhase::kCruise;
   bool level = false;
+  // The segment follows the approach's fixed path: flown at the approach speeds, not at a rate.
+  bool glide = false;
 };
 
 // Buffers kept between computations so that a recomputation takes no memory.
 struct ProfileWork {
   std::vector<double> toGoNm;
+  // Where each waypoint's prediction is read: the aircraft passes nearest it in the middle of
+  // its turn, half the turn's cut before the waypoint's own distance to go.
+  std::vector<double> passedAtNm;
+  // How much lower than the path the aircraft passes it: the turn onto the last leg already
+  // heads for the approach, and the aircraft dives for its path from where the turn begins.
+  std::vector<double> passedLowerFt;
   std::vector<double> climbCeilingFt;
   std::vector<double> descentCeilingFt;
   std::vector<ProfileNode> descent;  // backwards from the destination, distance to go rising

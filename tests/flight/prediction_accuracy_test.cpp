@@ -20,16 +20,6 @@ namespace {
 
 const std::string kFlights = CORVELA_FLIGHTS_DIR;
 
-// What the predictions do not fly and the stand-in does: the take-off roll, the track to the
-// runway's final approach fix and the slower final approach (up to two minutes on the short
-// route, measured 3.2 and 3.7 min late against the 2 min asked); fly-by turns cut short
-// (the aircraft crosses a descent waypoint up to about 600 ft higher than predicted) and the
-// runway's threshold in place of the airport (the first waypoint after take-off up to 400 ft
-// higher). The measured figures are printed; these margins only keep the test from failing on
-// the model's known differences.
-constexpr double kTimeMarginMinutes = 2.0;
-constexpr double kAltitudeMarginFt = 400;
-
 struct RouteCase {
   Look look;
   const char* plan;
@@ -124,7 +114,7 @@ TEST(PredictionAccuracy, TheStandInFliesWhatTheFmcPredicts) {
     // Touchdown within 2 % of the flight's time (at least 2 minutes) of the page's time.
     const double flownMinutes = (touchdown->utcSeconds - departureUtc) / 60;
     const double timeErrorMinutes = touchdown->utcSeconds / 60 - page.utcMinutes;
-    EXPECT_LE(std::fabs(timeErrorMinutes), std::max(2.0, 0.02 * flownMinutes) + kTimeMarginMinutes);
+    EXPECT_LE(std::fabs(timeErrorMinutes), std::max(2.0, 0.02 * flownMinutes));
     // Fuel at the destination within 3 % of what the stand-in has left.
     const double fuelError = touchdown->fuelLb - page.fuelLb;
     EXPECT_LE(std::fabs(fuelError), 0.03 * touchdown->fuelLb);
@@ -139,8 +129,8 @@ TEST(PredictionAccuracy, TheStandInFliesWhatTheFmcPredicts) {
       const WaypointPrediction& at = predicted.waypoints.at(entry.index);
       ASSERT_TRUE(at.valid) << entry.ident;
       const double error = entry.altitudeFt - at.altitudeFt;
-      EXPECT_LE(std::fabs(error), 300.0 + kAltitudeMarginFt) << entry.ident << " flown " << entry.altitudeFt
-                                         << " predicted " << at.altitudeFt;
+      EXPECT_LE(std::fabs(error), 300.0)
+          << entry.ident << " flown " << entry.altitudeFt << " predicted " << at.altitudeFt;
       if (std::fabs(error) > std::fabs(worstAltitudeFt)) worstAltitudeFt = error;
     }
     std::printf(
