@@ -6,6 +6,7 @@
 
 #include "core/fmc.h"
 #include "flightplan/procedure_choice.h"
+#include "navdata/performance_data.h"
 #include "route_session.h"
 
 namespace corvela::sim::testing {
@@ -24,6 +25,8 @@ Idents RightColumn(RouteCdu& cdu) {
 class AirbusRoute : public RouteCdu {
  public:
   AirbusRoute(const char* departure, const char* arrival) : RouteCdu(Look::kAirbus) {
+    // No predictions: F-PLN's rows are the route's entries, without tops of climb or descent.
+    UsePerformanceFolder("/nonexistent/no-profiles");
     LoadPlan({std::string("A      ") + departure, std::string("A      ") + arrival});
     Settle();
     Click("F-PLN Page");

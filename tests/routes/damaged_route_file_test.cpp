@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/fmc.h"
+#include "navdata/performance_data.h"
 #include "navdata/route_data.h"
 #include "navdb/navdb.h"
 #include "route_session.h"
@@ -155,6 +156,8 @@ TEST(RouteFileBesideTheModule, WithoutItTheAirbusRunwaysWorkAndAProcedureIsRefus
     const CaseFile file(c);
     {
       RouteCdu cdu(Look::kAirbus);
+      // No predictions: F-PLN's rows are the route's entries, without tops of climb or descent.
+      UsePerformanceFolder("/nonexistent/no-profiles");
       OtherRouteFile other(file.path());
       cdu.LoadPlan({"A      KSEA", "A      KPDX"});
       cdu.Click("F-PLN Page");

@@ -4,6 +4,7 @@
 // value that still fills its rows.
 #include <algorithm>
 
+#include "flightplan/predictions.h"
 #include "pages/airbus/airbus_fmc.h"
 #include "pages/airbus/airbus_pages.h"
 
@@ -18,13 +19,28 @@ namespace {
 constexpr std::uint32_t kRouteRowsAndDestination = 6;
 constexpr std::uint32_t kListRows = 5;
 
+// The tops of climb and descent on the legs from the first entry shown take rows of their own,
+// so the list runs that much longer.
+std::uint32_t TopRowsFrom(const RoutePredictions& predictions, std::uint32_t first,
+                          std::uint32_t count) {
+  if (!predictions.valid) return 0;
+  std::uint32_t rows = 0;
+  for (const VerticalPoint* top : {&predictions.topOfClimb, &predictions.topOfDescent}) {
+    if (top->valid && top->legIndex >= first && top->legIndex + 1 < count) ++rows;
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::optional<AirbusFMC::ScrollList> AirbusFMC::CurrentScrollList() {
   switch (currentPage) {
     case pages::kFlightPlan:
       if (!planActive) return std::nullopt;
-      return ScrollList{&routeListFirst, waypointCount, kRouteRowsAndDestination, routeListMinimum};
+      return ScrollList{&routeListFirst,
+                        waypointCount + TopRowsFrom(PredictionsOf(*this), routeListFirst,
+                                                    waypointCount),
+                        kRouteRowsAndDestination, routeListMinimum};
     case pages::kRouteEntryDetail:
       if (const AirportRecord* airport = DetailAirport()) {
         // The runways and the procedures beside them scroll together.
