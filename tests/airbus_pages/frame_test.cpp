@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "airbus_session.h"
+#include "navdata/performance_data.h"
 
 namespace corvela::testing {
 namespace {
@@ -68,6 +69,9 @@ TEST_F(FrameTest, DisplayColoursFollowWhatThePageDrawsWithoutAPageChange) {
 }
 
 TEST_F(FrameTest, ScrollKeysAndArrowsOnTheFlightPlan) {
+  // The route's entries alone; the rows of the tops of climb and descent are scrolled in the
+  // procedures scenario.
+  UsePerformanceFolder("/nonexistent/no-profiles");
   Fly({kKsea, kSea, kOlm, kHqm, kUbg, kCouga, kBtg, kKpdx});
   Click("F-PLN Page");
   struct Step {
