@@ -86,8 +86,11 @@ TEST(SpeedSchedule, StandardAtmosphereAndTheProfileSpeeds) {
     const ScheduledSpeed speed = ScheduleSpeed(profile, c.phase, c.altitudeFt);
     SCOPED_TRACE(c.altitudeFt);
     EXPECT_EQ(speed.isMach, c.casKt == 0);
-    if (c.casKt != 0) EXPECT_DOUBLE_EQ(speed.casKt, c.casKt);
-    if (c.casKt == 0) EXPECT_DOUBLE_EQ(speed.mach, c.mach);
+    if (c.casKt != 0) {
+      EXPECT_DOUBLE_EQ(speed.casKt, c.casKt);
+    } else {
+      EXPECT_DOUBLE_EQ(speed.mach, c.mach);
+    }
     EXPECT_NEAR(speed.trueAirspeedKt, speed.mach * SpeedOfSoundKt(c.altitudeFt), 1e-9);
   }
 }
@@ -224,7 +227,9 @@ TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
     const double altitude = p.waypoints[c.waypoint].altitudeFt;
     EXPECT_GE(altitude, c.floorFt - 1);
     EXPECT_LE(altitude, c.ceilingFt + 1);
-    if (!std::isnan(c.expectedFt)) EXPECT_NEAR(altitude, c.expectedFt, 1);
+    if (!std::isnan(c.expectedFt)) {
+      EXPECT_NEAR(altitude, c.expectedFt, 1);
+    }
     // The constraint bites: without it the aircraft would be elsewhere.
     EXPECT_TRUE(unconstrained < c.floorFt - 1 || unconstrained > c.ceilingFt + 1);
     // A level-off in the climb costs time to the top of climb; the descent still ends at the
