@@ -145,8 +145,8 @@ void FollowPassing(FMC& fmc, VerticalGuidanceState& state, std::uint32_t active)
     return;
   }
   const RouteWaypoint& waypoint = fmc.waypoints[state.passing];
-  const double nm = FMC::DistanceNm(fmc.GetAircraftPosition(),
-                                    Position{waypoint.latitude, waypoint.longitude});
+  const double nm =
+      FMC::DistanceNm(fmc.GetAircraftPosition(), Position{waypoint.latitude, waypoint.longitude});
   if (nm > state.passingNearestNm) {
     state.passing = kNoWaypoint;
   } else {

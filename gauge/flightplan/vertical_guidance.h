@@ -37,7 +37,7 @@ struct GuidanceInputs {
   double cruiseAltitudeFt = 0;
   bool descending = false;                   // past the top of descent
   // The waypoint sequenced but not yet passed (the aircraft still nears it in the turn), whose
-  // floor still holds; `count` when none.
+  // floor still holds; an index past the route when none.
   std::uint32_t passing = 0xFFFFFFFFu;
 };
 

@@ -267,8 +267,8 @@ bool HasDescentConstraint(const PredictionInputs& in, const ProfileWork& work, s
 void PlaceConstraintsAtPassages(const PredictionInputs& in, ProfileWork& work) {
   double latest = 0;
   for (std::uint32_t i = in.count; i-- > 0;) {
-    double at = work.toGoNm[i];
-    if (i + 2 < in.count && HasDescentConstraint(in, work, i)) at = std::max(at, work.passedAtNm[i]);
+    const bool moves = i + 2 < in.count && HasDescentConstraint(in, work, i);
+    const double at = moves ? std::max(work.toGoNm[i], work.passedAtNm[i]) : work.toGoNm[i];
     latest = std::max(latest, at);
     work.constraintAtNm[i] = latest;
   }
