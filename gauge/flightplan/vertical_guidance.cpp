@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -19,11 +20,15 @@ class VerticalGuidanceState {
   std::vector<AltitudeWindow> windows;
   std::int32_t selectedFt = -1;  // none sent yet
   bool descending = false;       // latched at the top of descent until the aircraft lands
+  std::uint32_t lastActive = 0;
+  std::uint32_t passing = 0xFFFFFFFFu;  // sequenced, still neared; none when out of the route
+  double passingNearestNm = 0;
 };
 
 namespace {
 
 constexpr double kAltitudeRoundingFt = 100;
+constexpr std::uint32_t kNoWaypoint = 0xFFFFFFFFu;
 
 VerticalGuidanceState& StateOf(FMC& fmc) {
   if (!fmc.verticalGuidance) fmc.verticalGuidance = std::make_shared<VerticalGuidanceState>();
@@ -92,6 +97,8 @@ std::int32_t GuidedAltitudeFt(const GuidanceInputs& in) {
         }
         descentFloorFt = std::max(descentFloorFt, window.floorFt);
       }
+    } else if (i == in.passing && !climbWaypoint) {
+      descentFloorFt = std::max(descentFloorFt, in.windows[i].floorFt);
     }
     if (i + 1 < in.count) toGoNm -= in.waypoints[i].legDistance;
   }
@@ -123,6 +130,30 @@ void PublishVerticalPoints(FMC& fmc) {
   SetMapVerticalPoints(MapPointOf(predictions.topOfClimb), MapPointOf(predictions.topOfDescent));
 }
 
+// Follows the waypoint just sequenced until the aircraft no longer nears it: the fly-by turn
+// starts before the waypoint and the aircraft passes nearest it in the turn's middle.
+void FollowPassing(FMC& fmc, VerticalGuidanceState& state, std::uint32_t active) {
+  if (active == state.lastActive + 1 && active > 0) {
+    state.passing = state.lastActive;
+    state.passingNearestNm = std::numeric_limits<double>::infinity();
+  } else if (active != state.lastActive) {
+    state.passing = kNoWaypoint;
+  }
+  state.lastActive = active;
+  if (state.passing >= fmc.waypointCount) {
+    state.passing = kNoWaypoint;
+    return;
+  }
+  const RouteWaypoint& waypoint = fmc.waypoints[state.passing];
+  const double nm =
+      FMC::DistanceNm(fmc.GetAircraftPosition(), Position{waypoint.latitude, waypoint.longitude});
+  if (nm > state.passingNearestNm) {
+    state.passing = kNoWaypoint;
+  } else {
+    state.passingNearestNm = nm;
+  }
+}
+
 }  // namespace
 
 void UpdateVerticalGuidance(FMC& fmc) {
@@ -143,6 +174,8 @@ void UpdateVerticalGuidance(FMC& fmc) {
   in.waypoints = fmc.waypoints.get();
   in.count = fmc.waypointCount;
   in.active = ActiveIndex(fmc);
+  FollowPassing(fmc, state, in.active);
+  in.passing = state.passing;
   in.windows = state.windows.data();
   in.cruiseAltitudeFt = fmc.cruiseAltitude;
   in.descending = state.descending;

@@ -8,7 +8,8 @@
 //     next at, at or below or between (upper) constraint of a descent waypoint ahead, else the
 //     approach altitude (kApproachHeightFt above the destination); never below an at, at or
 //     above or between (lower) constraint of a descent waypoint ahead, which holds the aircraft
-//     up until its waypoint.
+//     up until its waypoint: through the fly-by turn, until the aircraft is past it, though the
+//     next waypoint is active from the turn's start.
 // Climb and descent waypoints are told apart as the predictions tell them: a waypoint in the
 // first half of the route belongs to the climb.
 //
@@ -35,6 +36,9 @@ struct GuidanceInputs {
   const AltitudeWindow* windows = nullptr;   // one per waypoint
   double cruiseAltitudeFt = 0;
   bool descending = false;                   // past the top of descent
+  // The waypoint sequenced but not yet passed (the aircraft still nears it in the turn), whose
+  // floor still holds; an index past the route when none.
+  std::uint32_t passing = 0xFFFFFFFFu;
 };
 
 // The altitude to select, in whole feet.

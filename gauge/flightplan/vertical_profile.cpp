@@ -22,6 +22,8 @@ constexpr double kSamePlaceNm = 1e-6;
 constexpr double kLowestRateFpm = 100;
 constexpr int kCrossingIterations = 40;
 constexpr double kSecondsPerHour = 3600;
+// The descent path built on the legs' lengths, then again on where the aircraft passes.
+constexpr int kPathPasses = 2;
 
 // The take-off: lined up on the runway, then the roll to the rotation speed at take-off thrust.
 constexpr double kLineUpSeconds = 2;
@@ -185,6 +187,11 @@ class DescentPath {
   const std::vector<ProfileNode>& nodes_;
 };
 
+void ResetPassages(ProfileWork& work) {
+  work.passedAtNm = work.toGoNm;
+  work.passedLowerFt.assign(work.toGoNm.size(), 0);
+}
+
 // Distances to go of every waypoint, by the legs' lengths.
 void MeasureRoute(const PredictionInputs& in, ProfileWork& work) {
   work.toGoNm.assign(in.count, 0);
@@ -193,8 +200,8 @@ void MeasureRoute(const PredictionInputs& in, ProfileWork& work) {
     work.toGoNm[i] =
         work.toGoNm[i + 1] + std::max(0.0, static_cast<double>(in.waypoints[i].legDistance));
   }
-  work.passedAtNm = work.toGoNm;
-  work.passedLowerFt.assign(in.count, 0);
+  work.constraintAtNm = work.toGoNm;
+  ResetPassages(work);
 }
 
 // The lowest ceiling of the climb constraints from each waypoint on, and of the descent
@@ -249,6 +256,24 @@ void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& 
   }
 }
 
+bool HasDescentConstraint(const PredictionInputs& in, const ProfileWork& work, std::uint32_t i) {
+  return in.windows != nullptr && !IsClimbWaypoint(work, i) &&
+         (std::isfinite(in.windows[i].floorFt) || std::isfinite(in.windows[i].ceilingFt));
+}
+
+// The constraints of the waypoints before the last leg where the aircraft passes them; the
+// last leg is the approach's path, on the ground's distances. The waypoints without one stay
+// where they are unless a later constraint moved past them.
+void PlaceConstraintsAtPassages(const PredictionInputs& in, ProfileWork& work) {
+  double latest = 0;
+  for (std::uint32_t i = in.count; i-- > 0;) {
+    const bool moves = i + 2 < in.count && HasDescentConstraint(in, work, i);
+    const double at = moves ? std::max(work.toGoNm[i], work.passedAtNm[i]) : work.toGoNm[i];
+    latest = std::max(latest, at);
+    work.constraintAtNm[i] = latest;
+  }
+}
+
 // The descent path backwards from the destination up to the cruise level or the aircraft.
 void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& profile,
                       std::uint32_t first, double startToGo, double topFt, ProfileWork& work) {
@@ -261,7 +286,8 @@ void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& prof
   std::uint32_t leg = in.count - 1;
   while (altitude < topFt - kSameAltitudeFt && toGo < startToGo - kSamePlaceNm) {
     const bool behindFirst = leg <= first;
-    const double boundary = behindFirst ? startToGo : std::min(work.toGoNm[leg - 1], startToGo);
+    const double boundary =
+        behindFirst ? startToGo : std::min(work.constraintAtNm[leg - 1], startToGo);
     const double ceiling =
         std::min(topFt, behindFirst ? kInfinity : work.descentCeilingFt[leg - 1]);
     if (altitude < ceiling - kSameAltitudeFt) {
@@ -280,7 +306,7 @@ void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& prof
       toGo = boundary;
       nodes.push_back({toGo, altitude, FlightPhase::kDescent, true});
     }
-    if (!behindFirst && toGo >= work.toGoNm[leg - 1] - kSamePlaceNm) {
+    if (!behindFirst && toGo >= work.constraintAtNm[leg - 1] - kSamePlaceNm) {
       --leg;
       // Crossed backwards, the waypoint's floor raises the path to it.
       const double floor = std::min(DescentFloorAt(in, work, leg), topFt);
@@ -580,11 +606,20 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   const double topFt = std::min(in.cruiseAltitudeFt, profile.ceilingFt());
   out.cruiseAltitudeFt = topFt;
   GatherCeilings(in, first, work);
-  BuildDescentPath(in, profile, first, startToGo, topFt, work);
   const DescentPath descent(work.descent);
-  const bool pathReachesLevel = work.descent.back().altitudeFt >= topFt - kSameAltitudeFt;
-  const double topOfDescentToGo = pathReachesLevel ? work.descent.back().toGoNm : kInfinity;
-  PlaceDescentPassages(in, profile, first, topOfDescentToGo, descent, work);
+  double topOfDescentToGo = kInfinity;
+  bool pathReachesLevel = false;
+  // The aircraft cuts the turns after the top of descent short, so it meets the constraints
+  // further back along a path built on the legs' lengths: the path is built again with each
+  // waypoint's constraint where the first path has the aircraft pass it.
+  for (int pass = 0; pass < kPathPasses; ++pass) {
+    BuildDescentPath(in, profile, first, startToGo, topFt, work);
+    pathReachesLevel = work.descent.back().altitudeFt >= topFt - kSameAltitudeFt;
+    topOfDescentToGo = pathReachesLevel ? work.descent.back().toGoNm : kInfinity;
+    ResetPassages(work);
+    PlaceDescentPassages(in, profile, first, topOfDescentToGo, descent, work);
+    PlaceConstraintsAtPassages(in, work);
+  }
 
   work.path.clear();
   std::size_t topOfClimbNode = 0;

@@ -57,6 +57,9 @@ struct ProfileWork {
   // How much lower than the path the aircraft passes it: the turn onto the last leg already
   // heads for the approach, and the aircraft dives for its path from where the turn begins.
   std::vector<double> passedLowerFt;
+  // Where the descent path meets each waypoint's constraint: where the aircraft, coming down by
+  // time, passes it (its own distance to go until the passages are known).
+  std::vector<double> constraintAtNm;
   std::vector<double> climbCeilingFt;
   std::vector<double> descentCeilingFt;
   std::vector<ProfileNode> descent;  // backwards from the destination, distance to go rising

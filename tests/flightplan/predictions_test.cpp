@@ -48,6 +48,8 @@ class StraightRoute {
     in.activeWaypointDistanceNm = waypoints_[0].legDistance;
   }
   AltitudeWindow& window(int i) { return windows_[i]; }
+  // Off the line, to the north: a fly-by turn there and at its neighbours.
+  void Bend(int i, double northNm) { waypoints_[i].latitude = northNm / kNmPerDegreeOnEquator; }
   const RoutePredictions& Compute() {
     ComputePredictions(in, Boeing(), work_, out_);
     return out_;
@@ -234,6 +236,36 @@ TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
     EXPECT_TRUE(unconstrained < c.floorFt - 1 || unconstrained > c.ceilingFt + 1);
     // A level-off in the climb costs time to the top of climb; the descent still ends at the
     // destination.
+    EXPECT_DOUBLE_EQ(p.waypoints[10].altitudeFt, 0);
+  }
+}
+
+// In the descent the aircraft cuts its turns short and comes down by time, so it reaches a
+// waypoint after the turns with less descent flown than the legs' lengths say: a ceiling there
+// still holds, at the same figures, the destination too.
+TEST(Predictions, DescentCeilingsHoldAfterTheTurnsCutTheRoute) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    int waypoint;
+    AltitudeWindow window;
+  };
+  const Case cases[] = {
+      {"at or below", 8, {-kNone, 9000}},
+      {"between", 8, {7000, 9000}},
+      {"at", 7, {20000, 20000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StraightRoute route(11, 60);
+    route.Bend(5, 40);
+    route.Bend(7, 40);
+    route.window(c.waypoint) = c.window;
+    const RoutePredictions& p = route.Compute();
+    ASSERT_TRUE(p.valid && p.topOfDescent.valid);
+    const double altitude = p.waypoints[c.waypoint].altitudeFt;
+    EXPECT_GE(altitude, c.window.floorFt - 1);
+    EXPECT_LE(altitude, c.window.ceilingFt + 1);
     EXPECT_DOUBLE_EQ(p.waypoints[10].altitudeFt, 0);
   }
 }

@@ -12,6 +12,7 @@ namespace corvela {
 namespace {
 
 constexpr double kNone = INFINITY;
+constexpr std::uint32_t kNotPassing = 0xFFFFFFFFu;
 
 // Ten waypoints 20 NM apart: 0 to 4 belong to the climb, 5 to 9 to the descent. The
 // destination lies at 400 ft.
@@ -22,7 +23,8 @@ struct Route {
     for (std::size_t i = 0; i + 1 < waypoints.size(); ++i) waypoints[i].legDistance = 20;
     waypoints.back().altitude = 400;
   }
-  std::int32_t Guided(std::uint32_t active, bool descending) const {
+  std::int32_t Guided(std::uint32_t active, bool descending,
+                      std::uint32_t passing = kNotPassing) const {
     GuidanceInputs in;
     in.waypoints = waypoints.data();
     in.count = static_cast<std::uint32_t>(waypoints.size());
@@ -30,6 +32,7 @@ struct Route {
     in.windows = windows.data();
     in.cruiseAltitudeFt = 35000;
     in.descending = descending;
+    in.passing = passing;
     return GuidedAltitudeFt(in);
   }
 };
@@ -45,20 +48,25 @@ TEST(VerticalGuidance, SelectsTheConstraintsAheadInTheirPhase) {
     std::uint32_t active;
     bool descending;
     std::int32_t selectedFt;
+    std::uint32_t passing = kNotPassing;
   };
   const Case cases[] = {
-      {1, false, 5000},    // held under the first climb ceiling
-      {2, false, 12000},   // raised once it is passed
-      {4, false, 35000},   // then the cruise level
-      {6, false, 35000},   // descent constraints wait for the top of descent
-      {6, true, 15000},    // the next ceiling is 11000, but the floor at 6 holds it up
-      {7, true, 11000},    // lowered fix by fix
-      {8, true, 8000},     // the upper limit of a between
-      {9, true, 1900},     // past the last: the approach altitude, 1,500 ft above the field
+      {1, false, 5000},      // held under the first climb ceiling
+      {2, false, 12000},     // raised once it is passed
+      {4, false, 35000},     // then the cruise level
+      {6, false, 35000},     // descent constraints wait for the top of descent
+      {6, true, 15000},      // the next ceiling is 11000, but the floor at 6 holds it up
+      {7, true, 15000, 6},   // sequenced at the turn's start, 6 still holds it up until passed
+      {7, true, 11000},      // lowered fix by fix
+      {8, true, 8000, 7},    // a ceiling being passed holds nothing
+      {8, true, 8000},       // the upper limit of a between
+      {9, true, 1900},       // past the last: the approach altitude, 1,500 ft above the field
+      {9, true, 6000, 8},    // the lower limit of a between, through its turn
+      {2, false, 12000, 1},  // a climb ceiling being passed holds nothing
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(route.Guided(c.active, c.descending), c.selectedFt)
-        << "active " << c.active << (c.descending ? " descending" : "");
+    EXPECT_EQ(route.Guided(c.active, c.descending, c.passing), c.selectedFt)
+        << "active " << c.active << (c.descending ? " descending" : "") << " passing " << c.passing;
   }
 }
 
