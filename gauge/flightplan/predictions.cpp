@@ -50,31 +50,6 @@ double AircraftVariable(const char* name, const char* units) {
   return host.ReadAircraftVariable(variable, host.UnitsByName(units), 0);
 }
 
-AltitudeWindow WindowOf(const RouteAnnotation* note) {
-  AltitudeWindow window;
-  if (note == nullptr) return window;
-  const double first = note->altitude1Ft;
-  switch (note->altitudeKind) {
-    case routes::Constraint::kAt:
-      window.floorFt = first;
-      window.ceilingFt = first;
-      break;
-    case routes::Constraint::kAtOrAbove:
-      window.floorFt = first;
-      break;
-    case routes::Constraint::kAtOrBelow:
-      window.ceilingFt = first;
-      break;
-    case routes::Constraint::kBetween:
-      window.floorFt = first;
-      window.ceilingFt = note->altitude2Ft;
-      break;
-    case routes::Constraint::kNone:
-      break;
-  }
-  return window;
-}
-
 // FNV-1a over the bytes of what the route's predictions depend on.
 class RouteKey {
  public:
@@ -155,7 +130,8 @@ void UpdatePredictions(FMC& fmc) {
   state.windows.resize(fmc.waypointCount);
   RouteAnnotations* notes = fmc.routeAnnotations.get();
   for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
-    state.windows[i] = WindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
+    state.windows[i] =
+        AltitudeWindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
   }
   const std::uint64_t key = KeyOf(fmc, active, state.windows);
   const bool weightsChanged =

@@ -35,30 +35,6 @@ VerticalGuidanceState& StateOf(FMC& fmc) {
   return *fmc.verticalGuidance;
 }
 
-// The constraint's window: between which altitudes the waypoint must be crossed.
-AltitudeWindow WindowOf(const RouteAnnotation* note) {
-  AltitudeWindow window;
-  if (note == nullptr) return window;
-  const double first = note->altitude1Ft;
-  switch (note->altitudeKind) {
-    case routes::Constraint::kAt:
-      window = {first, first};
-      break;
-    case routes::Constraint::kAtOrAbove:
-      window.floorFt = first;
-      break;
-    case routes::Constraint::kAtOrBelow:
-      window.ceilingFt = first;
-      break;
-    case routes::Constraint::kBetween:
-      window = {first, static_cast<double>(note->altitude2Ft)};
-      break;
-    case routes::Constraint::kNone:
-      break;
-  }
-  return window;
-}
-
 std::uint32_t ActiveIndex(FMC& fmc) {
   if (!fmc.gpsLink) return 0;
   const double active = std::trunc(gps::ActiveWaypoint(*fmc.gpsLink));
@@ -168,7 +144,8 @@ void UpdateVerticalGuidance(FMC& fmc) {
   state.windows.resize(fmc.waypointCount);
   RouteAnnotations* notes = fmc.routeAnnotations.get();
   for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
-    state.windows[i] = WindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
+    state.windows[i] =
+        AltitudeWindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
   }
   GuidanceInputs in;
   in.waypoints = fmc.waypoints.get();

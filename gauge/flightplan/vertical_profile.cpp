@@ -4,9 +4,35 @@
 #include <cmath>
 
 #include "base/units.h"
+#include "flightplan/route_annotations.h"
 #include "flightplan/speed_schedule.h"
 
 namespace corvela {
+
+AltitudeWindow AltitudeWindowOf(const RouteAnnotation* note) {
+  AltitudeWindow window;
+  if (note == nullptr) return window;
+  const double first = note->altitude1Ft;
+  switch (note->altitudeKind) {
+    case routes::Constraint::kAt:
+      window.floorFt = first;
+      window.ceilingFt = first;
+      break;
+    case routes::Constraint::kAtOrAbove:
+      window.floorFt = first;
+      break;
+    case routes::Constraint::kAtOrBelow:
+      window.ceilingFt = first;
+      break;
+    case routes::Constraint::kBetween:
+      window.floorFt = first;
+      window.ceilingFt = note->altitude2Ft;
+      break;
+    case routes::Constraint::kNone:
+      break;
+  }
+  return window;
+}
 
 namespace {
 

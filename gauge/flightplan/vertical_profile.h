@@ -21,6 +21,10 @@ struct AltitudeWindow {
   double ceilingFt = std::numeric_limits<double>::infinity();
 };
 
+struct RouteAnnotation;
+// The window of a waypoint's altitude constraint; unbounded without one (a null note).
+AltitudeWindow AltitudeWindowOf(const RouteAnnotation* note);
+
 struct PredictionInputs {
   const RouteWaypoint* waypoints = nullptr;  // the route cache
   std::uint32_t count = 0;
