@@ -81,7 +81,7 @@ void TakeOffAirway(FMC& fmc, std::uint32_t first, std::uint32_t count) {
 void DeleteRouteEntries(FMC& fmc, std::uint32_t first, std::uint32_t count) {
   if (fmc.gpsLink == nullptr) return;
   // Each deletion moves the next entry down to `first`.
-  for (std::uint32_t i = 0; i < count; ++i) gps::DeleteWaypoint(*fmc.gpsLink, first);
+  for (std::uint32_t i = 0; i < count; ++i) DeleteRouteWaypoint(fmc, first);
 }
 
 }  // namespace corvela

@@ -4,6 +4,7 @@
 
 #include "core/fmc.h"
 #include "flightplan/flight_plan_edits.h"
+#include "flightplan/route_points.h"
 #include "navdata/gps_module_link.h"
 
 namespace corvela {
@@ -32,7 +33,7 @@ void FMC::DirectToRouteWaypoint(std::uint32_t index) {
   // Removes the waypoints from the active one up to the one before the target.
   if (activeIndex < static_cast<std::int64_t>(index)) {
     for (std::int64_t n = index - activeIndex; n > 0; --n) {
-      gps::DeleteWaypoint(*gpsLink, active);
+      DeleteRouteWaypoint(*this, static_cast<std::uint32_t>(activeIndex));
     }
   }
   flightplan::DescribeWaypointAt(*gpsLink, present, turnPointName.c_str());

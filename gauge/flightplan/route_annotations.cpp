@@ -53,6 +53,16 @@ void RouteAnnotations::AddInserted(const RouteAnnotation& note) {
   notes_.push_back(note);
 }
 
+void RouteAnnotations::ForgetDeleted(std::string_view ident, Position position,
+                                     std::uint32_t occurrence) {
+  std::erase_if(notes_, [&](const RouteAnnotation& note) {
+    return SamePlace(note, ident, position) && note.occurrence == occurrence;
+  });
+  for (RouteAnnotation& note : notes_) {
+    if (SamePlace(note, ident, position) && note.occurrence > occurrence) --note.occurrence;
+  }
+}
+
 void RouteAnnotations::Forget(const std::vector<InsertedProcedureWaypoint>& waypoints) {
   const auto listed = [&](const RouteAnnotation& note, bool inserted) {
     return std::any_of(waypoints.begin(), waypoints.end(), [&](const auto& waypoint) {

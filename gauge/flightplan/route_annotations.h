@@ -42,6 +42,9 @@ class RouteAnnotations {
   // The note of a waypoint just inserted as its place's `note.occurrence`-th: the notes of the
   // waypoints of that place after it move one on.
   void AddInserted(const RouteAnnotation& note);
+  // Forgets the note of the place's `occurrence`-th waypoint, just deleted: the notes of the
+  // waypoints of that place after it move one back, so that none takes over its constraints.
+  void ForgetDeleted(std::string_view ident, Position position, std::uint32_t occurrence);
   // The note of a waypoint of the route cache; null when it has none. With the route, the note
   // of that one of the waypoints at its place.
   const RouteAnnotation* Find(const RouteWaypoint& waypoint) const;

@@ -28,21 +28,26 @@ HeldWaypoint WaypointAt(GpsModuleLink& link, std::uint32_t index) {
   return held;
 }
 
-// The waypoint the GPS module now holds at `index`, as the mirror will read it; counted among
-// the waypoints of its place before it, as a procedure may pass one fix twice.
+// How many waypoints before `index` lie at the place of `held`: a procedure may pass one fix
+// twice.
+std::uint32_t OccurrenceAt(GpsModuleLink& link, std::uint32_t index, const HeldWaypoint& held) {
+  std::uint32_t occurrence = 0;
+  for (std::uint32_t i = 0; i < index; ++i) {
+    const HeldWaypoint before = WaypointAt(link, i);
+    occurrence += before.ident == held.ident.view() &&
+                  std::fabs(before.position.latitude - held.position.latitude) < kSamePlaceDeg &&
+                  std::fabs(before.position.longitude - held.position.longitude) < kSamePlaceDeg;
+  }
+  return occurrence;
+}
+
+// The waypoint the GPS module now holds at `index`, as the mirror will read it.
 void NoteInsertedWaypoint(GpsModuleLink& link, std::uint32_t index, RouteAnnotation note,
                           RouteAnnotations& notes) {
   const HeldWaypoint inserted = WaypointAt(link, index);
   note.ident = inserted.ident;
   note.position = inserted.position;
-  note.occurrence = 0;
-  for (std::uint32_t i = 0; i < index; ++i) {
-    const HeldWaypoint before = WaypointAt(link, i);
-    note.occurrence +=
-        before.ident == inserted.ident.view() &&
-        std::fabs(before.position.latitude - inserted.position.latitude) < kSamePlaceDeg &&
-        std::fabs(before.position.longitude - inserted.position.longitude) < kSamePlaceDeg;
-  }
+  note.occurrence = OccurrenceAt(link, index, inserted);
   notes.AddInserted(note);
 }
 
@@ -70,6 +75,17 @@ FixedText<20> IcaoKeyOf(const routes::Point& point) {
     key.Format("%c%-2.2s    %-5.5s", static_cast<char>(point.kind), region.c_str(), ident.c_str());
   }
   return key;
+}
+
+void DeleteRouteWaypoint(FMC& fmc, std::uint32_t index) {
+  if (fmc.gpsLink == nullptr) return;
+  GpsModuleLink& link = *fmc.gpsLink;
+  if (fmc.routeAnnotations && index < WaypointCount(link)) {
+    const HeldWaypoint deleted = WaypointAt(link, index);
+    fmc.routeAnnotations->ForgetDeleted(deleted.ident.view(), deleted.position,
+                                        OccurrenceAt(link, index, deleted));
+  }
+  gps::DeleteWaypoint(link, index);
 }
 
 bool IsInsertable(const routes::Point& point) {

@@ -24,6 +24,9 @@ struct PointToInsert {
 std::uint32_t InsertRoutePoints(FMC& fmc, std::uint32_t index,
                                 const std::vector<PointToInsert>& points);
 
+// Deletes route waypoint `index` from the GPS module's plan and forgets its note.
+void DeleteRouteWaypoint(FMC& fmc, std::uint32_t index);
+
 // The GPS module's ICAO key of a route file point: "WK1    BOBKY", "VK1    SEA  ".
 FixedText<20> IcaoKeyOf(const routes::Point& point);
 

@@ -15,6 +15,7 @@
 #include "core/fmc.h"
 #include "core/messages.h"
 #include "flightplan/flight_plan_edits.h"
+#include "flightplan/route_points.h"
 #include "hostapi/sim_host.h"
 #include "navdata/gps_module_link.h"
 #include "navdata/icao_key.h"
@@ -144,7 +145,7 @@ bool SplitPlaceBearing(std::string_view text, std::string_view& place, std::stri
 void FMC::InsertWaypointEntry(std::uint32_t index) {
   if (!gpsLink) return;
   if (deleteArmed) {
-    gps::DeleteWaypoint(*gpsLink, index);
+    DeleteRouteWaypoint(*this, index);
     deleteArmed = false;
     return;
   }

@@ -378,6 +378,22 @@ TEST(ProcedureChoice, ConstraintsAreKeptInTheAnnotations) {
   EXPECT_EQ(aguve[0]->altitudeKind, Constraint::kAtOrAbove);
   EXPECT_EQ(aguve[0]->altitude1Ft, 2200);
   EXPECT_EQ(aguve[1]->altitude1Ft, 2100);
+  // The pilot deletes the first pass: the second keeps its own constraint, not the deleted one's.
+  std::uint32_t first = 0;
+  while (!(twice.fmc().waypoints[first].ident == std::string_view("AGUVE"))) ++first;
+  twice.fmc().deleteArmed = true;
+  twice.fmc().InsertWaypointEntry(first);
+  twice.Settle();
+  const RouteAnnotation* kept = nullptr;
+  for (std::uint32_t i = 0; i < twice.fmc().waypointCount; ++i) {
+    if (twice.fmc().waypoints[i].ident == std::string_view("AGUVE")) {
+      ASSERT_EQ(kept, nullptr) << "one AGUVE left";
+      kept = twice.fmc().routeAnnotations->Find(twice.fmc().waypoints.get(), i);
+      ASSERT_NE(kept, nullptr);
+    }
+  }
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->altitude1Ft, 2100);
   // A glide-slope altitude is at or above.
   ProcedureRoute ils(kBoise, kSpokane);
   ASSERT_TRUE(Choose(ils, kCases[4]));

@@ -8,6 +8,7 @@
 #include "flightplan/prediction_texts.h"
 #include "flightplan/predictions.h"
 #include "flightplan/route_annotations.h"
+#include "flightplan/route_points.h"
 #include "hostapi/shared_data.h"
 #include "navdata/gps_module_link.h"
 #include "pages/boeing/boeing_fmc.h"
@@ -169,7 +170,7 @@ void BoeingFMC::CloseUpTo(std::uint32_t entry, std::uint32_t active) {
     DirectToRouteWaypoint(copied);
   } else if (entry < copied && gpsLink) {
     for (std::uint32_t n = copied - entry; n > 0; --n) {
-      gps::DeleteWaypoint(*gpsLink, entry);
+      DeleteRouteWaypoint(*this, entry);
     }
   }
   scratchpad.Clear();
