@@ -1,8 +1,9 @@
 // The FMC predicts, the stand-in flies, and the two agree: on each look, over a short, a medium
-// and a long route, and over clearances with a departure, an airway, an arrival and its ILS
-// (whose constraints shape the profile), the destination time and fuel the pages show against
-// the touchdown in the flight log, the top of descent against where the aircraft started down,
-// and the predicted altitude at each waypoint against the altitude it was passed at.
+// and a long route, the destination time and fuel the pages show against the touchdown in the
+// flight log, the top of descent against where the aircraft started down, and the predicted
+// altitude at each waypoint against the altitude it was passed at. The same over clearances with
+// a departure, an airway, an arrival and its ILS, whose constraints shape the profile, is
+// disabled until the flight and the predictions agree on them (see there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,8 +43,8 @@ struct Clearance {
 // HAROB6 ERAVE, Q1 to EASON, TMBRS4 and the ILS to 10R: the clearances the procedures flight
 // scenarios fly.
 constexpr Clearance kElmaaHelns{"16L", "ELMAA5", "HQM", "V27", "SEA", "HELNS6", "SEA", "ILS10R"};
-constexpr Clearance kHarobTmbrs{"16L", "HAROB6", "ERAVE", "Q1", "EASON", "TMBRS4", nullptr,
-                                "ILS10R"};
+constexpr Clearance kHarobTmbrs{"16L",   "HAROB6", "ERAVE", "Q1",
+                                "EASON", "TMBRS4", nullptr, "ILS10R"};
 
 struct RouteCase {
   Look look;
@@ -142,10 +143,10 @@ PagePrediction ReadDestination(Session& session, Look look) {
 // Flies a route from the gate to a stop and compares the predictions made at the gate with the
 // flight log at the limits the pilots are promised.
 void FlyAndCompare(const RouteCase& c) {
-  const std::string name = std::string(c.plan) +
-                           (c.clearance != nullptr ? std::string(" ") + c.clearance->sid + " " +
-                                                         c.clearance->star
-                                                   : std::string());
+  const std::string name =
+      std::string(c.plan) + (c.clearance != nullptr
+                                 ? std::string(" ") + c.clearance->sid + " " + c.clearance->star
+                                 : std::string());
   SCOPED_TRACE(std::string(c.look == Look::kAirbus ? "airbus " : "boeing ") + name);
   Session session;
   session.OpenWindow(c.look);
