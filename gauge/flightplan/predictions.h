@@ -38,7 +38,10 @@
 //     descent_rate_fpm: below an at or below (at, between) constraint of a descent waypoint the
 //     path levels off from where it reaches the constraint until that waypoint, so the aircraft
 //     crosses it at or below; where the path would cross an at or above (at, between) waypoint
-//     too low, it is raised to the constraint at that waypoint (a steeper descent after it).
+//     too low, it is raised to the constraint at that waypoint (the top of descent comes later),
+//     and after it the aircraft goes on down from the constraint at descent_rate_fpm (diving at
+//     up to 3,500 ft/min on the last leg) until it meets the lower path again: the path never
+//     climbs nor drops on the spot.
 //     A constraint belongs to the climb when its waypoint lies in the first half of the route,
 //     to the descent otherwise. The last leg (to the destination) is flown down the approach's
 //     3° path, and the last 14, 10 and 6 NM at 210, 180 and 140 kt CAS.

@@ -344,6 +344,109 @@ void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& prof
   }
 }
 
+// The next altitude step down from h: the multiple of the step below it, no lower than the limit.
+double NextStepDown(double altitudeFt, double limitFt) {
+  const double next = (std::ceil(altitudeFt / kAltitudeStepFt - 1e-9) - 1) * kAltitudeStepFt;
+  return std::max(next, limitFt);
+}
+
+// Distance flown while diving one step as fast as the aircraft can, at the descent's speed.
+double DiveStepDistanceNm(const PerformanceProfile& profile, double fromFt, double toFt) {
+  const double middle = (fromFt + toFt) / 2;
+  const double minutes = std::fabs(toFt - fromFt) / kMostDescentFpm;
+  return ScheduleSpeed(profile, FlightPhase::kDescent, middle).trueAirspeedKt * minutes /
+         kMinutesPerHour;
+}
+
+// Where a straight step from a, above the path, down to b first comes down to the descent path
+// (bisection on the step).
+ProfileNode StepComesDownToPath(const DescentPath& path, const ProfileNode& a, ProfileNode b) {
+  double low = 0;
+  double high = 1;
+  for (int n = 0; n < kCrossingIterations; ++n) {
+    const double f = (low + high) / 2;
+    const double toGo = a.toGoNm + f * (b.toGoNm - a.toGoNm);
+    const double altitude = a.altitudeFt + f * (b.altitudeFt - a.altitudeFt);
+    (altitude <= path.AltitudeAt(toGo) ? high : low) = f;
+  }
+  b.toGoNm = a.toGoNm + high * (b.toGoNm - a.toGoNm);
+  b.altitudeFt = a.altitudeFt + high * (b.altitudeFt - a.altitudeFt);
+  return b;
+}
+
+// From a floor the path steps up to (walked backwards), forwards: the aircraft passes the floor
+// at it and goes on down at its own rate, as fast as it can dive on the approach's last leg,
+// until it comes down to the path again. Appends that descent to `out` (whose last node is the
+// floor) and returns where it meets the path: the destination when it never does, reached
+// straight from the last step short of it. As in the path, a node's flags tell how the segment
+// from it towards the destination is flown.
+ProfileNode DescendFromFloor(const PerformanceProfile& profile, const DescentPath& path,
+                             double lastLegNm, double fieldFt, std::vector<ProfileNode>& out) {
+  ProfileNode here = out.back();
+  while (here.toGoNm > kSamePlaceNm && here.altitudeFt > fieldFt + kSameAltitudeFt) {
+    const bool dive = here.toGoNm <= lastLegNm + kSamePlaceNm;
+    const double lower = NextStepDown(here.altitudeFt, fieldFt);
+    const double distance =
+        dive ? DiveStepDistanceNm(profile, here.altitudeFt, lower)
+             : StepDistanceNm(profile, FlightPhase::kDescent, here.altitudeFt, lower);
+    const double stopAt = dive ? 0 : lastLegNm;
+    ProfileNode step{here.toGoNm - distance, lower, FlightPhase::kDescent, false, false};
+    out.back().level = false;
+    out.back().glide = dive;
+    if (step.toGoNm < stopAt) {
+      step.altitudeFt =
+          here.altitudeFt + (lower - here.altitudeFt) * (here.toGoNm - stopAt) / distance;
+      step.toGoNm = stopAt;
+    }
+    if (step.altitudeFt <= path.AltitudeAt(step.toGoNm) + kSameAltitudeFt) {
+      out.push_back(StepComesDownToPath(path, here, step));
+      return out.back();
+    }
+    if (step.toGoNm <= kSamePlaceNm) break;
+    out.push_back(step);
+    here = step;
+  }
+  // Too high to dive to the destination: straight down to it from the last step.
+  out.push_back({0, fieldFt, FlightPhase::kDescent, false, false});
+  return out.back();
+}
+
+// The path built backwards steps up at each floor above it; flown forwards the aircraft cannot
+// drop from the floor to the lower path beyond. The path after each such floor is the descent
+// from the floor until it meets the lower path, so the path never climbs and no waypoint after
+// the floor is predicted lower than the aircraft can come down to.
+void DescendFromFloors(const PredictionInputs& in, const PerformanceProfile& profile,
+                       ProfileWork& work) {
+  const std::vector<ProfileNode>& nodes = work.descent;
+  std::vector<ProfileNode>& out = work.raised;
+  out.clear();
+  const DescentPath path(nodes);
+  const double lastLegNm = in.count > 2 ? work.toGoNm[in.count - 2] : 0;
+  const double fieldFt = in.waypoints[in.count - 1].altitude;
+  std::size_t k = nodes.size() - 1;
+  out.push_back(nodes[k]);
+  bool stepped = false;
+  while (k > 0) {
+    const ProfileNode& next = nodes[k - 1];
+    const bool drop = next.toGoNm >= out.back().toGoNm - kSamePlaceNm &&
+                      next.altitudeFt < out.back().altitudeFt - kSameAltitudeFt;
+    if (!drop) {
+      out.push_back(next);
+      --k;
+      continue;
+    }
+    stepped = true;
+    const ProfileNode met = DescendFromFloor(profile, path, lastLegNm, fieldFt, out);
+    while (k > 0 && nodes[k - 1].toGoNm >= met.toGoNm - kSamePlaceNm) --k;
+    // On from there as the path is flown.
+    out.back().level = nodes[k].level;
+    out.back().glide = nodes[k].glide;
+  }
+  if (!stepped) return;
+  std::reverse(out.begin(), out.end());
+  work.descent.swap(out);
+}
+
 // Where a straight step from a to b first meets the descent path (bisection on the step).
 ProfileNode StepMeetsPath(const DescentPath& path, ProfileNode a, ProfileNode b) {
   double low = 0;
@@ -640,6 +743,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   // waypoint's constraint where the first path has the aircraft pass it.
   for (int pass = 0; pass < kPathPasses; ++pass) {
     BuildDescentPath(in, profile, first, startToGo, topFt, work);
+    DescendFromFloors(in, profile, work);
     pathReachesLevel = work.descent.back().altitudeFt >= topFt - kSameAltitudeFt;
     topOfDescentToGo = pathReachesLevel ? work.descent.back().toGoNm : kInfinity;
     ResetPassages(work);

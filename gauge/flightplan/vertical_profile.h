@@ -67,6 +67,7 @@ struct ProfileWork {
   std::vector<double> climbCeilingFt;
   std::vector<double> descentCeilingFt;
   std::vector<ProfileNode> descent;  // backwards from the destination, distance to go rising
+  std::vector<ProfileNode> raised;   // the descent again while it is raised after floors
   std::vector<ProfileNode> path;     // forwards from the aircraft, distance to go falling
 };
 

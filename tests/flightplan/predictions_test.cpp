@@ -55,6 +55,8 @@ class StraightRoute {
     return out_;
   }
   double SecondsAt(int i) const { return out_.waypoints[i].utcSeconds - kNoon; }
+  // The path the predictions fly, forwards from the aircraft.
+  const std::vector<ProfileNode>& path() const { return work_.path; }
 
   PredictionInputs in;
 
@@ -199,9 +201,24 @@ TEST(Predictions, AShortRouteTurnsDownBeforeTheLevel) {
   EXPECT_DOUBLE_EQ(p.destinationUtcSeconds, p.waypoints[2].utcSeconds);
 }
 
-// Constraints shape the profile: each case puts one window on one waypoint of a 600 NM route
-// (climb waypoints in the first half, descent ones in the second) and checks the altitude
-// predicted there.
+// The altitude the aircraft comes down to from `fromFt` over `nm` at the profile's descent rate
+// and speeds, worked out in small steps.
+double DescendedFromFt(double fromFt, double nm) {
+  const PerformanceProfile& profile = Boeing();
+  constexpr double kStepNm = 0.01;
+  double altitude = fromFt;
+  for (double flown = 0; flown < nm - 1e-9; flown += kStepNm) {
+    const double tasKt = ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt;
+    altitude -= profile.DescentRateFpm(altitude) * kStepNm / tasKt * 60;
+  }
+  return altitude;
+}
+
+// Constraints shape the profile: each case puts one window on one waypoint of a 600 NM route of
+// 60 NM legs, or a 300 NM one of 30 NM legs (climb waypoints in the first half, descent ones in
+// the second) and checks the altitude predicted there. A descent floor above the path holds the
+// aircraft up to it and starts the descent later; a descent ceiling below the path starts it
+// earlier; the descent never climbs, and after a floor goes on down at the aircraft's rate.
 TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
   constexpr double kNone = std::numeric_limits<double>::infinity();
   struct Case {
@@ -210,6 +227,7 @@ TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
     double floorFt;
     double ceilingFt;
     double expectedFt;  // NaN: only the window is checked
+    double legNm = 60;
   };
   const Case cases[] = {
       {"climb at or below", 1, -kNone, 5000, 5000},
@@ -218,12 +236,16 @@ TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
       {"descent at or above", 9, 30000, kNone, 30000},
       {"descent between", 8, 24000, 26000, NAN},
       {"descent at", 9, 11000, 11000, 11000},
+      {"descent at or above, waypoints after it", 8, 26000, kNone, 26000, 30},
+      {"descent at or above before the last leg", 9, 20000, kNone, 20000, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StraightRoute free(11, 60);
-    const double unconstrained = free.Compute().waypoints[c.waypoint].altitudeFt;
-    StraightRoute route(11, 60);
+    StraightRoute free(11, c.legNm);
+    const RoutePredictions& unconstrainedRoute = free.Compute();
+    const double unconstrained = unconstrainedRoute.waypoints[c.waypoint].altitudeFt;
+    const double freeTopOfDescent = unconstrainedRoute.topOfDescent.distanceToDestinationNm;
+    StraightRoute route(11, c.legNm);
     route.window(c.waypoint) = {c.floorFt, c.ceilingFt};
     const RoutePredictions& p = route.Compute();
     const double altitude = p.waypoints[c.waypoint].altitudeFt;
@@ -233,10 +255,36 @@ TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
       EXPECT_NEAR(altitude, c.expectedFt, 1);
     }
     // The constraint bites: without it the aircraft would be elsewhere.
-    EXPECT_TRUE(unconstrained < c.floorFt - 1 || unconstrained > c.ceilingFt + 1);
+    const bool raised = unconstrained < c.floorFt - 1;
+    EXPECT_TRUE(raised || unconstrained > c.ceilingFt + 1);
     // A level-off in the climb costs time to the top of climb; the descent still ends at the
     // destination.
     EXPECT_DOUBLE_EQ(p.waypoints[10].altitudeFt, 0);
+    if (c.waypoint < 5) continue;
+    ASSERT_TRUE(p.topOfDescent.valid);
+    if (raised) {
+      EXPECT_LT(p.topOfDescent.distanceToDestinationNm, freeTopOfDescent - 1);
+    } else {
+      EXPECT_GT(p.topOfDescent.distanceToDestinationNm, freeTopOfDescent + 1);
+    }
+    for (int i = 6; i < 11; ++i) {
+      EXPECT_LE(p.waypoints[i].altitudeFt, p.waypoints[i - 1].altitudeFt + 1) << "waypoint " << i;
+    }
+    // Nor does the path after the top of descent, nor does it drop on the spot.
+    const std::vector<ProfileNode>& path = route.path();
+    for (std::size_t k = 1; k < path.size(); ++k) {
+      if (path[k - 1].toGoNm > p.topOfDescent.distanceToDestinationNm + 1e-6) continue;
+      SCOPED_TRACE(path[k].toGoNm);
+      EXPECT_LE(path[k].altitudeFt, path[k - 1].altitudeFt + 1);
+      EXPECT_TRUE(path[k].toGoNm < path[k - 1].toGoNm ||
+                  std::fabs(path[k].altitudeFt - path[k - 1].altitudeFt) < 1);
+    }
+    // From a floor the aircraft goes on down at its rate, above the path it would have flown.
+    if (raised && c.waypoint < 9) {
+      const double next = p.waypoints[c.waypoint + 1].altitudeFt;
+      EXPECT_NEAR(next, DescendedFromFt(altitude, c.legNm), 100);
+      EXPECT_GT(next, unconstrainedRoute.waypoints[c.waypoint + 1].altitudeFt + 1000);
+    }
   }
 }
 
