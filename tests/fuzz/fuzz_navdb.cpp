@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static std::size_t written = table;
   if (written != table) WriteText(folder / kTables[written], Original(written));
   written = table;
-  WriteText(folder / kTables[table], std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+  WriteText(folder / kTables[table],
+            std::string(reinterpret_cast<const char*>(data + 1), size - 1));
   try {
     LoadWith(folder, kTables[table]);
   } catch (const NavDataError&) {
