@@ -41,9 +41,15 @@ Session::Session(SessionOptions options, GaugeModule module)
 }
 
 void Session::FlyAircraftOf(Look look) {
-  const std::filesystem::path file =
-      module_.exports().performanceFolder / kProfileFiles[static_cast<std::size_t>(look)];
-  host_->autopilot().SetPerformance(AircraftPerformance::Load(file, aircraftProblem_));
+  const auto index = static_cast<std::size_t>(look);
+  std::optional<LoadedAircraft>& loaded = aircraftOfLook_[index];
+  if (!loaded) {
+    loaded.emplace();
+    loaded->performance = AircraftPerformance::Load(
+        module_.exports().performanceFolder / kProfileFiles[index], loaded->problem);
+  }
+  aircraftProblem_ = loaded->problem;
+  host_->autopilot().SetPerformance(loaded->performance);
 }
 
 void Session::Restart() {

@@ -28,6 +28,7 @@
 #include "host/screen.h"
 #include "host/stand_in_host.h"
 #include "linked_module.h"
+#include "world/aircraft_performance.h"
 #include "world/flight_phase.h"
 #include "world/pln_file.h"
 
@@ -59,7 +60,8 @@ class Session {
 
   // The stand-in's aircraft flies from the performance profile of this look's aircraft (the
   // look of the first window opened, the Airbus until then); the built-in figures when the
-  // profile cannot be read, with the reason in aircraftProblem().
+  // profile cannot be read, with the reason in aircraftProblem(). Each look's profile is read
+  // once a session: it is part of the module's installation, which a session does not change.
   void FlyAircraftOf(Look look);
   const std::string& aircraftProblem() const { return aircraftProblem_; }
 
@@ -141,6 +143,12 @@ class Session {
   Panel panel_;
   std::vector<std::uint32_t> keysReachingSimulator_;
   std::string aircraftProblem_;
+  // Each look's aircraft as read from its profile, with the reason when it could not be read.
+  struct LoadedAircraft {
+    AircraftPerformance performance;
+    std::string problem;
+  };
+  std::array<std::optional<LoadedAircraft>, 2> aircraftOfLook_;
 };
 
 }  // namespace corvela::sim

@@ -36,33 +36,52 @@ struct FrameBudget {
   }
 };
 
-void Press(corvela::fuzz::SessionHarness& harness, FrameBudget& frames, const std::uint8_t* data,
+// Presses the key of data[i]; true when the key did more than type a character into the
+// scratchpad, which the next frame only draws: a frame then shows what it did.
+bool Press(corvela::fuzz::SessionHarness& harness, FrameBudget& frames, const std::uint8_t* data,
            std::size_t size, std::size_t& i) {
   corvela::sim::Session& session = harness.session();
   const std::uint8_t key = data[i];
-  if (key == kFrame) return frames.Run(1);
-  if (key == kSecond) return frames.Run(18);
-  if (key == kHide) return session.SetFmcWindowVisible(false);
-  if (key == kShow) return session.SetFmcWindowVisible(true);
-  if (key == kComputerKey) {
-    if (++i < size) session.PressKey(data[i]);
-    return;
+  switch (key) {
+    case kFrame:
+      frames.Run(1);
+      return false;
+    case kSecond:
+      frames.Run(18);
+      return false;
+    case kHide:
+      session.SetFmcWindowVisible(false);
+      return true;
+    case kShow:
+      session.SetFmcWindowVisible(true);
+      return true;
+    case kComputerKey:
+      if (++i < size) session.PressKey(data[i]);
+      return true;
+    default:
+      break;
   }
-  if (key >= 0x80) return harness.Click(key - 0x80u);
+  if (key >= 0x80) {
+    harness.Click(key - 0x80u);
+    return true;
+  }
   const char* cap = kCaps[key % std::size(kCaps)];
   try {
     session.PressKeyCap(harness.window(), cap);
   } catch (const std::exception&) {
     // A cap this look has no key for (DEL on the Airbus keyboard).
   }
+  return cap[1] != '\0';  // CLR and DEL; a character only types
 }
 
 }  // namespace
 
 // Each input's work is bounded, so the fuzzer spends its time on many short sequences: a long
-// one is cut to its first keys, and the frames it asks for beyond the one after each key stop at
-// a budget (two seconds). Deeper states come from the corpus: an input that reaches a page keeps
-// its keys, and the fuzzer builds on them.
+// one is cut to its first keys, a frame runs after each key that does more than type a
+// character (a page or line-select key, CLR, a click), and the frames it asks for beyond those
+// stop at a budget (two seconds). Characters typed without a frame between them are the
+// pilot's quick typing; a frame byte between them draws each one. Deeper states come from the
+// corpus: an input that reaches a page keeps its keys, and the fuzzer builds on them.
 constexpr std::size_t kMostKeys = 24;
 constexpr int kMostFrames = 36;
 // After the last key: the lookup it started answered (the GPS module's latency is two frames).
@@ -75,8 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                     : corvela::sim::Look::kAirbus);
   FrameBudget frames{harness.session(), kMostFrames};
   for (std::size_t i = 1; i < size; ++i) {
-    Press(harness, frames, data, size, i);
-    frames.Run(1);
+    if (Press(harness, frames, data, size, i)) harness.session().RunFrames(1);
   }
   harness.session().RunFrames(kFinishFrames);
   return 0;

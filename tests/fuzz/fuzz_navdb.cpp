@@ -89,12 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path& folder = Folder();
   Original(table);
   RealModel();
-  const fs::path file = folder / kTables[table];
-  WriteText(file, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+  // The table an earlier input wrote gets its header line back only when another table is
+  // fuzzed: the loaders of this one read it anew anyway. One file write an input, not two.
+  static std::size_t written = table;
+  if (written != table) WriteText(folder / kTables[written], Original(written));
+  written = table;
+  WriteText(folder / kTables[table],
+            std::string(reinterpret_cast<const char*>(data + 1), size - 1));
   try {
     LoadWith(folder, kTables[table]);
   } catch (const NavDataError&) {
   }
-  WriteText(file, Original(table));
   return 0;
 }

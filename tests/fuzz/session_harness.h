@@ -22,9 +22,13 @@ namespace corvela::fuzz {
 
 class SessionHarness {
  public:
-  // Frames after the window opens: the route mirrored and its two airports asked for (their
-  // answers may come during the input's first frames).
-  static constexpr int kSettleFrames = 6;
+  // The simulator runs this long before the FMC's window opens, as a pilot opens it into a
+  // running simulator: the FMC mirrors the route on its first frame, not half a second later.
+  // Frames without a gauge window are cheap.
+  static constexpr double kSecondsBeforeWindow = 0.5;
+  // Frames after the window opens: the route mirrored and its two airports asked for and
+  // answered (the GPS module answers two frames after a question).
+  static constexpr int kSettleFrames = 3;
 
   explicit SessionHarness(sim::Look look) : session_(SharedSession()) {
     session_.Restart();
@@ -32,6 +36,7 @@ class SessionHarness {
     std::filesystem::remove_all(Documents().path, ignored);  // plans an earlier input exported
     session_.SetAircraftPosition(47.449, -122.309);
     session_.flightPlan().Load(Route(session_));
+    session_.RunSeconds(kSecondsBeforeWindow);
     window_ = session_.OpenWindow(look);
     session_.RunFrames(kSettleFrames);
     for (const sim::MouseTarget& target : session_.Window(window_).mouseMap->targets()) {
