@@ -5,11 +5,14 @@
 //     constraint of a climb waypoint still ahead; a constraint stops holding the aircraft down
 //     once its waypoint is passed.
 //   - From the top of descent (the predictions'), until the aircraft is on the ground again: the
-//     next at, at or below or between (upper) constraint of a descent waypoint ahead, else the
-//     approach altitude (kApproachHeightFt above the destination); never below an at, at or
-//     above or between (lower) constraint of a descent waypoint ahead, which holds the aircraft
-//     up until its waypoint: through the fly-by turn, until the aircraft is past it, though the
-//     next waypoint is active from the turn's start.
+//     predicted altitude at the active waypoint, so that the aircraft flies the predicted path
+//     and passes each waypoint where it is predicted (without predictions, the next at, at or
+//     below or between (upper) constraint of a descent waypoint ahead); never above the active
+//     waypoint's ceiling; never below the approach altitude (kApproachHeightFt above the destination), nor
+//     below an at, at or above or between (lower) constraint of a descent waypoint ahead, nor
+//     below the predicted altitude of the waypoint being passed: these hold the aircraft up until
+//     its waypoint, through the fly-by turn, until the aircraft is past it, though the next
+//     waypoint is active from the turn's start.
 // Climb and descent waypoints are told apart as the predictions tell them: a waypoint in the
 // first half of the route belongs to the climb.
 //
@@ -39,6 +42,8 @@ struct GuidanceInputs {
   // The waypoint sequenced but not yet passed (the aircraft still nears it in the turn), whose
   // floor still holds; an index past the route when none.
   std::uint32_t passing = 0xFFFFFFFFu;
+  // The predicted altitude at each waypoint (NaN where none), or null without predictions.
+  const double* predictedFt = nullptr;
 };
 
 // The altitude to select, in whole feet.
