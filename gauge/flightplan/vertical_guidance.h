@@ -34,7 +34,8 @@ class FMC;
 // The approach altitude's height above the destination, from which the aircraft joins the 3°
 // path to the runway.
 inline constexpr double kApproachHeightFt = 1500;
-// The steepest descent the guidance plans on straight to the destination.
+// The steepest descent the guidance plans on straight to the destination: well inside what the
+// aircraft can dive (3,500 ft/min at 250 kt is 840 ft/NM), to leave room for the turns.
 inline constexpr double kMostDescentFtPerNm = 500;
 
 struct GuidanceInputs {
