@@ -2,9 +2,11 @@
 // aircraft as the simulator reports it, the cruise level and the look's profile.
 #include "flightplan/predictions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "core/fmc.h"
 #include "flightplan/route_annotations.h"
@@ -21,6 +23,9 @@ class PredictionState {
   bool lowFuelWarned = false;
   RoutePredictions results;
   ProfileWork work;
+  // The route up to the arrival runway's waypoint, the runway at the field's elevation, when the
+  // approach ends there.
+  std::vector<RouteWaypoint> toRunway;
   std::vector<AltitudeWindow> windows;
   // What the last computation was made from.
   std::uint64_t routeKey = 0;
@@ -102,6 +107,31 @@ std::uint32_t ActiveIndex(FMC& fmc) {
   return active > 0 && active < fmc.waypointCount ? static_cast<std::uint32_t>(active) : 0;
 }
 
+// The waypoint before the destination when it is the arrival runway's: the aircraft lands there,
+// down the approach's path, and never flies on to the airport's own point.
+bool EndsAtArrivalRunway(const FMC& fmc, std::uint32_t active) {
+  const std::uint32_t count = fmc.waypointCount;
+  if (count < 3 || active + 1 >= count || fmc.arrivalRunway.view().empty()) return false;
+  const std::string_view ident = fmc.waypoints[count - 2].ident.view();
+  return ident.size() > 2 && ident.substr(0, 2) == "RW" &&
+         ident.substr(2) == fmc.arrivalRunway.view();
+}
+
+// The predictions made up to the runway, completed for the route to the airport: the airport
+// is reached where the runway is, and distances to go count the leg from the runway on.
+void ExtendToDestination(const FMC& fmc, RoutePredictions& out) {
+  const std::uint32_t runway = fmc.waypointCount - 2;
+  const double beyondNm = std::max(0.0, static_cast<double>(fmc.waypoints[runway].legDistance));
+  for (WaypointPrediction& waypoint : out.waypoints) waypoint.distanceToDestinationNm += beyondNm;
+  out.topOfClimb.distanceToDestinationNm += beyondNm;
+  out.topOfDescent.distanceToDestinationNm += beyondNm;
+  if (out.waypoints.size() == fmc.waypointCount - 1) {
+    WaypointPrediction destination = out.waypoints.back();
+    destination.distanceToDestinationNm = 0;
+    out.waypoints.push_back(destination);
+  }
+}
+
 }  // namespace
 
 const RoutePredictions& PredictionsOf(FMC& fmc) {
@@ -157,8 +187,17 @@ void UpdatePredictions(FMC& fmc) {
   in.fuelLb = fuel;
   in.utcSeconds = AircraftVariable("ZULU TIME", "seconds");
   in.cruiseAltitudeFt = fmc.cruiseAltitude;
+  const bool toRunway = EndsAtArrivalRunway(fmc, active);
+  if (toRunway) {
+    state.toRunway.assign(fmc.waypoints.get(), fmc.waypoints.get() + fmc.waypointCount - 1);
+    state.toRunway.back().altitude = fmc.waypoints[fmc.waypointCount - 1].altitude;
+    state.toRunway.back().legDistance = 0;
+    in.waypoints = state.toRunway.data();
+    in.count = fmc.waypointCount - 1;
+  }
   const std::uint32_t count = state.results.computationCount;
   ComputePredictions(in, *profile, state.work, state.results);
+  if (toRunway) ExtendToDestination(fmc, state.results);
   state.results.computationCount = count + 1;
 
   state.routeKey = key;

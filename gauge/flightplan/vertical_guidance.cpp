@@ -18,6 +18,7 @@ namespace corvela {
 class VerticalGuidanceState {
  public:
   std::vector<AltitudeWindow> windows;
+  std::vector<double> predictedFt;  // at each waypoint; NaN where none
   std::int32_t selectedFt = -1;  // none sent yet
   bool descending = false;       // latched at the top of descent until the aircraft lands
   std::uint32_t lastActive = 0;
@@ -49,6 +50,12 @@ bool ReachedTopOfDescent(FMC& fmc) {
   if (predictions.phase == PredictedPhase::kDescent) return true;
   return predictions.topOfDescent.valid &&
          fmc.remainingDistance <= predictions.topOfDescent.distanceToDestinationNm;
+}
+
+// The predicted altitude at a waypoint; NaN without one.
+double PredictedAt(const GuidanceInputs& in, std::uint32_t waypoint) {
+  if (in.predictedFt == nullptr || waypoint >= in.count) return NAN;
+  return in.predictedFt[waypoint];
 }
 
 }  // namespace
@@ -83,8 +90,19 @@ std::int32_t GuidedAltitudeFt(const GuidanceInputs& in) {
     const double approachFt =
         std::ceil((in.waypoints[in.count - 1].altitude + kApproachHeightFt) / kAltitudeRoundingFt) *
         kAltitudeRoundingFt;
-    selectedFt = std::max(std::isnan(descentCeilingFt) ? approachFt : descentCeilingFt,
-                          descentFloorFt);
+    selectedFt = std::isnan(descentCeilingFt) ? approachFt : descentCeilingFt;
+    const double predictedFt = PredictedAt(in, in.active);
+    if (!std::isnan(predictedFt)) {
+      // The path already comes down under the ceilings further on.
+      selectedFt = std::min(predictedFt, in.windows[in.active].ceilingFt);
+    }
+    const double passingFt = PredictedAt(in, in.passing);
+    if (!std::isnan(passingFt)) {
+      descentFloorFt =
+          std::max(descentFloorFt, std::min(passingFt, in.windows[in.passing].ceilingFt));
+    }
+    selectedFt = std::min(selectedFt, approachFt + kMostDescentFtPerNm * in.directToDestinationNm);
+    selectedFt = std::max({selectedFt, descentFloorFt, approachFt});
     selectedFt = std::min(selectedFt, in.cruiseAltitudeFt);
   }
   return static_cast<std::int32_t>(std::lround(selectedFt));
@@ -156,6 +174,17 @@ void UpdateVerticalGuidance(FMC& fmc) {
   in.windows = state.windows.data();
   in.cruiseAltitudeFt = fmc.cruiseAltitude;
   in.descending = state.descending;
+  const RoutePredictions& predictions = PredictionsOf(fmc);
+  state.predictedFt.assign(fmc.waypointCount, NAN);
+  if (predictions.valid && predictions.waypoints.size() == fmc.waypointCount) {
+    for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
+      if (predictions.waypoints[i].valid) state.predictedFt[i] = predictions.waypoints[i].altitudeFt;
+    }
+  }
+  in.predictedFt = state.predictedFt.data();
+  const RouteWaypoint& destination = fmc.waypoints[fmc.waypointCount - 1];
+  in.directToDestinationNm = FMC::DistanceNm(
+      fmc.GetAircraftPosition(), Position{destination.latitude, destination.longitude});
   const std::int32_t selectedFt = GuidedAltitudeFt(in);
   if (selectedFt == state.selectedFt || selectedFt < 0) return;
   state.selectedFt = selectedFt;

@@ -5,17 +5,23 @@
 //     constraint of a climb waypoint still ahead; a constraint stops holding the aircraft down
 //     once its waypoint is passed.
 //   - From the top of descent (the predictions'), until the aircraft is on the ground again: the
-//     next at, at or below or between (upper) constraint of a descent waypoint ahead, else the
-//     approach altitude (kApproachHeightFt above the destination); never below an at, at or
-//     above or between (lower) constraint of a descent waypoint ahead, which holds the aircraft
-//     up until its waypoint: through the fly-by turn, until the aircraft is past it, though the
-//     next waypoint is active from the turn's start.
+//     predicted altitude at the active waypoint, so that the aircraft flies the predicted path
+//     and passes each waypoint where it is predicted (without predictions, the next at, at or
+//     below or between (upper) constraint of a descent waypoint ahead); never above the active
+//     waypoint's ceiling; never below the approach altitude (kApproachHeightFt above the destination), nor
+//     below an at, at or above or between (lower) constraint of a descent waypoint ahead, nor
+//     below the predicted altitude of the waypoint being passed: these hold the aircraft up until
+//     its waypoint, through the fly-by turn, until the aircraft is past it, though the next
+//     waypoint is active from the turn's start. Nor ever above the approach altitude plus
+//     kMostDescentFtPerNm for each mile straight to the destination: a route that winds far
+//     more than predicted (legs shorter than the turns) still ends low enough to land.
 // Climb and descent waypoints are told apart as the predictions tell them: a waypoint in the
 // first half of the route belongs to the climb.
 //
 //   UpdateVerticalGuidance(fmc);   // the route cache's refresh, after the predictions
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/records.h"
@@ -28,6 +34,9 @@ class FMC;
 // The approach altitude's height above the destination, from which the aircraft joins the 3°
 // path to the runway.
 inline constexpr double kApproachHeightFt = 1500;
+// The steepest descent the guidance plans on straight to the destination: well inside what the
+// aircraft can dive (3,500 ft/min at 250 kt is 840 ft/NM), to leave room for the turns.
+inline constexpr double kMostDescentFtPerNm = 500;
 
 struct GuidanceInputs {
   const RouteWaypoint* waypoints = nullptr;  // the route cache
@@ -39,6 +48,11 @@ struct GuidanceInputs {
   // The waypoint sequenced but not yet passed (the aircraft still nears it in the turn), whose
   // floor still holds; an index past the route when none.
   std::uint32_t passing = 0xFFFFFFFFu;
+  // The predicted altitude at each waypoint (NaN where none), or null without predictions.
+  const double* predictedFt = nullptr;
+  // Straight from the aircraft to the destination: however long the route still is, the
+  // aircraft is never guided higher than it can come down from over this distance.
+  double directToDestinationNm = INFINITY;
 };
 
 // The altitude to select, in whole feet.

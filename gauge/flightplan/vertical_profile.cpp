@@ -148,12 +148,20 @@ Position PositionOfWaypoint(const RouteWaypoint& waypoint) {
   return {waypoint.latitude, waypoint.longitude};
 }
 
-// A fly-by turn: how far before the waypoint it starts, and how much shorter than the two legs
-// the aircraft flies.
+// A fly-by turn as the aircraft flies it: it starts turning where the turn is anticipated (as
+// far before the waypoint as the turn's radius puts the tangent points, for a turn no sharper
+// than the most anticipated one, and no earlier than halfway along the leg into it), then turns
+// through the whole turn. A moderate turn fully anticipated ends on the next leg and cuts the
+// corner; a sharper one, started as the most anticipated, ends past the next leg, or one
+// started late ends short of its line: either way the aircraft is that much further along the
+// next leg than the legs' lengths say (the cut), negative where it flies further.
 struct FlyByTurn {
   double leadNm = 0;
   double cutNm = 0;
   double arcNm = 0;  // flown along the turn
+  // Where the aircraft passes nearest the waypoint in the turn: this much less flown than the
+  // legs' length to the waypoint (half the cut for a fully anticipated turn).
+  double passNm = 0;
 };
 
 FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
@@ -161,18 +169,31 @@ FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
   const Position here = PositionOfWaypoint(in.waypoints[i]);
   const double inbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i - 1])) + 180;
   const double outbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i + 1]));
-  const double turnDeg =
-      std::min(std::fabs(std::remainder(outbound - inbound, 360.0)), kMostAnticipatedTurnDeg);
-  const double turn = turnDeg * units::kRadiansPerDegree;
+  const double turn =
+      std::fabs(std::remainder(outbound - inbound, 360.0)) * units::kRadiansPerDegree;
+  const double anticipated =
+      std::min(turn, kMostAnticipatedTurnDeg * units::kRadiansPerDegree);
   const double speed = speedKt * kMetresPerSecondPerKnot;
   const double radiusNm =
       speed * speed / (kGravityMs2 * std::tan(kBankDeg * units::kRadiansPerDegree)) / kMetresPerNm;
-  const double lead = radiusNm * std::tan(turn / 2);
-  if (!(lead > 0)) return {};
+  const double fullLead = radiusNm * std::tan(anticipated / 2);
+  if (!(fullLead > 0)) return {};
   const double mostLead = kMostAnticipationShareOfLeg *
                           std::max(0.0, static_cast<double>(in.waypoints[i - 1].legDistance));
-  const double share = std::min(1.0, mostLead / lead);
-  return {lead * share, (2 * lead - radiusNm * turn) * share, radiusNm * turn * share};
+  if (fullLead > mostLead) {
+    // Legs shorter than the turn: the aircraft sequences the waypoint halfway along the leg,
+    // before it has turned far, and flies across the corners rather than round them.
+    const double share = mostLead / fullLead;
+    const double cutNm = (2 * fullLead - radiusNm * anticipated) * share;
+    return {mostLead, cutNm, radiusNm * anticipated * share, cutNm / 2};
+  }
+  const double lead = fullLead;
+  // Along the next leg from the waypoint to abeam where the turn ends.
+  const double alongNextNm = radiusNm * std::sin(turn) - lead * std::cos(turn);
+  const double arcNm = radiusNm * turn;
+  // Nearest the waypoint where the line from the turn's centre to it crosses the turn.
+  const double nearestArcNm = radiusNm * std::min(turn, std::atan2(lead, radiusNm));
+  return {lead, lead + alongNextNm - arcNm, arcNm, lead - nearestArcNm};
 }
 
 bool IsClimbWaypoint(const ProfileWork& work, std::uint32_t i) {
@@ -266,9 +287,15 @@ void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& 
     const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
     const FlyByTurn turn = TurnAt(in, i, speed.trueAirspeedKt);
     const double passed = std::min(
-        {work.toGoNm[i] + cutSoFar + turn.cutNm / 2, topOfDescentToGo, work.passedAtNm[i - 1]});
+        {work.toGoNm[i] + cutSoFar + turn.passNm, topOfDescentToGo, work.passedAtNm[i - 1]});
     work.passedAtNm[i] = passed;
     cutSoFar += turn.cutNm;
+    if (i + 2 == in.count) {
+      // Landed that much further back along the path, on the ground.
+      const double landed = std::clamp(cutSoFar, 0.0, passed);
+      work.passedAtNm[i + 1] = landed;
+      work.passedLowerFt[i + 1] = path.AltitudeAt(landed) - in.waypoints[in.count - 1].altitude;
+    }
     if (i + 2 == in.count && speed.trueAirspeedKt > 0) {
       // Down as fast as it can from the turn's start to its middle, not at the profile's rate;
       // never below the approach's path.
@@ -280,6 +307,45 @@ void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& 
           std::clamp((kMostDescentFpm - rate) * minutes, 0.0, std::max(0.0, above));
     }
   }
+}
+
+// The altitude of the path flown forwards (distance to go falling) at a distance to go.
+double AltitudeAlong(const std::vector<ProfileNode>& path, double toGoNm) {
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    const ProfileNode& a = path[k - 1];
+    const ProfileNode& b = path[k];
+    if (b.toGoNm > toGoNm) continue;
+    const double span = a.toGoNm - b.toGoNm;
+    const double f = span > 0 ? std::clamp((a.toGoNm - toGoNm) / span, 0.0, 1.0) : 1.0;
+    return a.altitudeFt + f * (b.altitudeFt - a.altitudeFt);
+  }
+  return path.empty() ? 0 : path.back().altitudeFt;
+}
+
+// Before the top of descent the aircraft flies the route's turns as it does after it: each
+// cuts the route short (or, sharper than the most anticipated, makes it longer), so the
+// aircraft passes the later waypoints further along the climb than their own distance to go
+// says. The top of descent itself is where the distance still to fly along the legs falls to
+// it, so the descent's passages start again from there. Returns the time the turns save up to
+// the top of descent.
+double PlaceClimbPassages(const PredictionInputs& in, const PerformanceProfile& profile,
+                          std::uint32_t first, double topOfDescentToGo, double topFt,
+                          ProfileWork& work) {
+  double cutSoFar = 0;
+  double savedSeconds = 0;
+  for (std::uint32_t i = std::max(first, 1u); i + 1 < in.count; ++i) {
+    if (work.toGoNm[i] < topOfDescentToGo) break;
+    const double altitude = AltitudeAlong(work.path, work.toGoNm[i]);
+    const FlightPhase phase =
+        altitude < topFt - kAtLevelFt ? FlightPhase::kClimb : FlightPhase::kCruise;
+    const double speedKt = ScheduleSpeed(profile, phase, altitude).trueAirspeedKt;
+    const FlyByTurn turn = TurnAt(in, i, speedKt);
+    work.passedAtNm[i] = std::min(work.toGoNm[i] + cutSoFar + turn.passNm,
+                                  i > first ? work.passedAtNm[i - 1] : work.path.front().toGoNm);
+    cutSoFar += turn.cutNm;
+    if (speedKt > 0) savedSeconds += turn.cutNm / speedKt * kSecondsPerHour;
+  }
+  return savedSeconds;
 }
 
 bool HasDescentConstraint(const PredictionInputs& in, const ProfileWork& work, std::uint32_t i) {
@@ -693,6 +759,20 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
   }
 }
 
+// The turns before the top of descent bring the aircraft there earlier than the legs' lengths
+// say; everything from the top of descent on is that much earlier.
+void ShiftDescentTimes(const PredictionInputs& in, const ProfileWork& work,
+                       double topOfDescentToGo, double savedSeconds, RoutePredictions& out) {
+  if (savedSeconds == 0 || !std::isfinite(topOfDescentToGo)) return;
+  for (std::uint32_t i = 0; i < in.count; ++i) {
+    if (!out.waypoints[i].valid || work.toGoNm[i] >= topOfDescentToGo) continue;
+    out.waypoints[i].utcSeconds = WrappedUtc(out.waypoints[i].utcSeconds - savedSeconds);
+  }
+  if (out.topOfDescent.valid) {
+    out.topOfDescent.utcSeconds = WrappedUtc(out.topOfDescent.utcSeconds - savedSeconds);
+  }
+}
+
 void Invalidate(RoutePredictions& out, std::uint32_t count) {
   out.valid = false;
   out.waypoints.assign(count, WaypointPrediction{});
@@ -797,7 +877,12 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
     work.path.push_back({0, in.waypoints[in.count - 1].altitude, FlightPhase::kDescent, false});
   }
 
+  const double savedSeconds =
+      PlaceClimbPassages(in, profile, first, topOfDescentToGo, topFt, work);
   Integrate(in, profile, first, work, out, topOfClimbNode, topOfDescentNode);
+  ShiftDescentTimes(in, work, topOfDescentToGo, savedSeconds, out);
+  // On the ground there, whatever the path's rounding.
+  out.waypoints[in.count - 1].altitudeFt = in.waypoints[in.count - 1].altitude;
   if (out.topOfClimb.valid) PlacePoint(in, work, first, startToGo, out.topOfClimb);
   if (out.topOfDescent.valid) PlacePoint(in, work, first, startToGo, out.topOfDescent);
   const WaypointPrediction& destination = out.waypoints[in.count - 1];

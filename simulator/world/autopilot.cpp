@@ -32,6 +32,10 @@ constexpr double kLandingWithinNm = 1.0;
 constexpr double kMostTouchdownOffsetMetres = 15;
 // A published runway further than this from the plan's airport is stale.
 constexpr double kSameAirportNm = 10;
+// A plan's waypoint this close to the runway's centre line, with room enough to land beyond it,
+// is the runway's threshold.
+constexpr double kOnCentreLineNm = 0.05;
+constexpr double kShortestLandingNm = 0.5;
 constexpr double kCruiseChangeFpm = 1500;
 // A selected altitude this close is held as it is, not climbed or descended to.
 constexpr double kLevelBandFt = 100;
@@ -71,6 +75,40 @@ std::optional<RunwayTarget> RunwayNear(std::optional<RunwayTarget> runway, const
   if (!runway || !plan.IsActive()) return std::nullopt;
   const navdb::Position& airport = plan.waypoints()[waypoint].position;
   if (navdb::DistanceNm(runway->threshold, airport) > kSameAirportNm) return std::nullopt;
+  return runway;
+}
+
+// The plan's waypoint before its airport, when it lies on the landing runway's centre line short
+// of its far end: the approach's runway waypoint, the threshold it is drawn to (past the
+// runway's end where the threshold is displaced). The approach then ends there, down the plan's
+// last leg, with no turn back out to a final of its own.
+std::optional<std::size_t> ThresholdWaypoint(const FlightPlan& plan,
+                                             const std::optional<RunwayTarget>& runway) {
+  const auto& waypoints = plan.waypoints();
+  if (!runway || waypoints.size() < 3) return std::nullopt;
+  const std::size_t index = waypoints.size() - 2;
+  const double lengthNm = runway->lengthMetres / kMetresPerNauticalMile;
+  const LegOffset offset =
+      OffsetFromLeg(runway->threshold,
+                    PointAlong(runway->threshold, runway->trueHeadingDeg, std::max(lengthNm, 1.0)),
+                    waypoints[index].position);
+  const bool onCentreLine = std::fabs(offset.crossTrackNm) <= kOnCentreLineNm;
+  const bool onRunway = offset.alongTrackNm >= -kOnCentreLineNm &&
+                        offset.alongTrackNm <= std::max(0.0, lengthNm - kShortestLandingNm);
+  if (!onCentreLine || !onRunway) return std::nullopt;
+  return index;
+}
+
+// The runway with its threshold where the plan's runway waypoint puts it.
+std::optional<RunwayTarget> LandingRunway(const FlightPlan& plan,
+                                          std::optional<RunwayTarget> runway) {
+  const std::optional<std::size_t> index = ThresholdWaypoint(plan, runway);
+  if (!index) return runway;
+  const navdb::Position& threshold = plan.waypoints()[*index].position;
+  const double movedMetres =
+      navdb::DistanceNm(runway->threshold, threshold) * kMetresPerNauticalMile;
+  runway->threshold = threshold;
+  if (runway->lengthMetres > 0) runway->lengthMetres = std::max(0.0, runway->lengthMetres - movedMetres);
   return runway;
 }
 
@@ -212,22 +250,28 @@ Autopilot::Leg Autopilot::CurrentLeg(const Aircraft& aircraft, const FlightPlan&
   if (active == last && stage_ == Stage::kToAirport) {
     return {legStart_, waypoints[last].position, std::nullopt, true};
   }
-  if (active == last && runway) {
-    if (stage_ == Stage::kRoute) {
+  const std::optional<std::size_t> threshold = ThresholdWaypoint(plan, runway);
+  const bool toThreshold = threshold && active == *threshold && active > 0;
+  if ((active == last || toThreshold) && runway) {
+    if (stage_ == Stage::kRoute && toThreshold) {
+      // Straight in: the plan's final leg is the final approach.
+      stage_ = Stage::kFinal;
+      finalStart_ = waypoints[active - 1].position;
+    } else if (stage_ == Stage::kRoute) {
       stage_ = Stage::kToFinal;
       legStart_ = active > 0 ? waypoints[active - 1].position : PositionOf(aircraft);
     }
     if (stage_ == Stage::kToFinal) {
       return {legStart_, FinalApproachFix(*runway), runway->trueHeadingDeg, false};
     }
-    return {FinalApproachFix(*runway), TouchdownPoint(*runway), std::nullopt, true};
+    return {finalStart_, TouchdownPoint(*runway), std::nullopt, true};
   }
   stage_ = Stage::kRoute;
   Leg leg;
   leg.start = active > 0 ? waypoints[active - 1].position : legStart_;
   leg.end = waypoints[active].position;
   leg.last = active == last;
-  if (active + 1 == last && runway) {
+  if (active + 1 == last && runway && !threshold) {
     leg.nextCourseDeg = navdb::InitialBearingDeg(leg.end, FinalApproachFix(*runway));
   } else if (active < last) {
     leg.nextCourseDeg = navdb::InitialBearingDeg(leg.end, waypoints[active + 1].position);
@@ -235,9 +279,10 @@ Autopilot::Leg Autopilot::CurrentLeg(const Aircraft& aircraft, const FlightPlan&
   return leg;
 }
 
-void Autopilot::Sequence(FlightPlan& plan) {
+void Autopilot::Sequence(FlightPlan& plan, const std::optional<RunwayTarget>& runway) {
   if (stage_ == Stage::kToFinal) {
     stage_ = Stage::kFinal;
+    finalStart_ = FinalApproachFix(*runway);
   } else {
     plan.SetActiveIndex(plan.activeIndex() + 1);
   }
@@ -260,6 +305,9 @@ double Autopilot::RouteAfterLegNm(const FlightPlan& plan,
   const std::size_t last = waypoints.size() - 1;
   if (active >= last) return 0;
   if (!runway) return alongNm_[last] - alongNm_[active];
+  if (const std::optional<std::size_t> threshold = ThresholdWaypoint(plan, runway)) {
+    return std::max(0.0, alongNm_[*threshold] - alongNm_[active]) + kTouchdownPastThresholdNm;
+  }
   return alongNm_[last - 1] - alongNm_[active] +
          navdb::DistanceNm(waypoints[last - 1].position, FinalApproachFix(*runway)) +
          kFinalApproachNm + kTouchdownPastThresholdNm;
@@ -280,12 +328,15 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
     return;
   }
   const std::size_t last = plan.size() - 1;
-  const std::optional<RunwayTarget> runway = RunwayNear(runways.ArrivalRunway(), plan, last);
+  const std::optional<RunwayTarget> runway =
+      LandingRunway(plan, RunwayNear(runways.ArrivalRunway(), plan, last));
   const navdb::Position here = PositionOf(aircraft);
   const double fieldFeet =
       runway ? runway->elevationFeet : plan.waypoints()[last].altitudeMetres * kFeetPerMetre;
   const bool aroundTheEnd = stage_ == Stage::kCircling || stage_ == Stage::kToAirport;
-  if (aroundTheEnd && plan.activeIndex() != last) stage_ = Stage::kRoute;  // a new route
+  const std::optional<std::size_t> threshold = ThresholdWaypoint(plan, runway);
+  const bool atTheEnd = plan.activeIndex() == last || plan.activeIndex() == threshold;
+  if (aroundTheEnd && !atTheEnd) stage_ = Stage::kRoute;  // a new route
   if (stage_ == Stage::kCircling && Circle(aircraft, plan, runway, fieldFeet, seconds)) return;
 
   Leg leg = CurrentLeg(aircraft, plan, runway);
@@ -299,7 +350,7 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
         TurnRadiusNm(aircraft.groundSpeedKt) * std::tan(turnDeg / 2 * navdb::kRadiansPerDegree),
         kMostAnticipationShareOfLeg * navdb::DistanceNm(leg.start, leg.end));
     if (legToGoNm <= anticipationNm) {
-      Sequence(plan);
+      Sequence(plan, runway);
       leg = CurrentLeg(aircraft, plan, runway);
       offset = OffsetFromLeg(leg.start, leg.end, here);
       legToGoNm = navdb::DistanceNm(leg.start, leg.end) - offset.alongTrackNm;

@@ -4,6 +4,8 @@
 // anticipated before fly-by waypoints, sequences the active waypoint as a GPS does, honours a
 // direct-to at once, descends on a 3° path from the top of descent, flies to the published
 // arrival runway's threshold on its heading (or to the airport), lands and stops on the runway.
+// A plan whose waypoint before the airport is that runway's threshold is flown straight in down
+// its last leg; otherwise the aircraft joins a final of its own.
 // A waypoint is sequenced only once the aircraft has flown half its leg, however short the leg;
 // an aircraft too high or off to the side at the runway circles down and comes round again.
 // When the fuel runs out the flight stops where it is (phase kOutOfFuel).
@@ -83,7 +85,7 @@ class Autopilot {
   void Brake(Aircraft& aircraft, double seconds);
   Leg CurrentLeg(const Aircraft& aircraft, const FlightPlan& plan,
                  const std::optional<RunwayTarget>& runway);
-  void Sequence(FlightPlan& plan);
+  void Sequence(FlightPlan& plan, const std::optional<RunwayTarget>& runway);
   double RouteAfterLegNm(const FlightPlan& plan, const std::optional<RunwayTarget>& runway);
   // `finalLegs`: the aircraft flies to the runway (or, without one, to the airport) with no
   // waypoint left before it.
@@ -106,6 +108,7 @@ class Autopilot {
   double lineUpSeconds_ = 0;
   Stage stage_ = Stage::kRoute;
   navdb::Position legStart_;  // where a leg starts that the plan does not begin
+  navdb::Position finalStart_;  // where the final approach to the runway starts
   std::optional<RunwayTarget> landingRunway_;
   double brakingKtPerS_ = 0;
   double toGoNm_ = 0;

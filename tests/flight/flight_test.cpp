@@ -289,6 +289,9 @@ PlanContents ZigZagPlan(const navdb::NavDatabase& db, const std::string& descrip
   return plan;
 }
 
+// How far past the runway's end an approach's runway waypoint may lie.
+constexpr double kDisplacedThresholdNm = 0.5;
+
 struct ZigZagCase {
   const char* description;
   bool toRunway;
@@ -364,6 +367,47 @@ TEST(Flight, ZigZagPlanIsSequencedWaypointByWaypointAndLands) {
     EXPECT_LT(onRunway.alongTrackNm * 1852, runway->lengthMetres);
     EXPECT_LT(std::fabs(onRunway.crossTrackNm * 1852), runway->widthMetres / 2);
   }
+}
+
+// An approach that ends at its runway waypoint (here past the runway's end, as at a displaced
+// threshold) is flown straight in: down its last leg through the waypoint, landing beyond it
+// on that runway with the waypoint still active, never out to a final of the stand-in's own.
+TEST(Flight, ApproachEndingAtItsRunwayWaypointLandsStraightIn) {
+  Session session;
+  const navdb::NavDatabase& db = *session.host().navDatabase();
+  const navdb::Airport* kpdx = db.AirportByKey("A      KPDX");
+  ASSERT_NE(kpdx, nullptr);
+  const navdb::Runway* runway = nullptr;
+  for (const navdb::Runway& candidate : kpdx->runways) {
+    if (candidate.designation == "10R-28L") runway = &candidate;
+  }
+  ASSERT_NE(runway, nullptr);
+  const navdb::RunwayEnd& end10R = EndOf(*runway, "10R");
+  const navdb::Position threshold =
+      PointAlong(end10R.threshold, end10R.trueHeadingDeg, kDisplacedThresholdNm);
+  PlanContents plan;
+  plan.waypoints.push_back(WaypointOfKey(&db, "A      KSEA ").value());
+  plan.waypoints.push_back(
+      UserWaypoint("FINAL", PointAlong(threshold, end10R.trueHeadingDeg + 180.0, 20.0)));
+  plan.waypoints.push_back(UserWaypoint("RW10R", threshold));
+  plan.waypoints.push_back(WaypointOfKey(&db, "A      KPDX ").value());
+  plan.description = "TOVAQ - KSEA/16L, KPDX/10R";
+  plan.cruisingAltitudeMetres = 20000 * navdb::kMetresPerFoot;
+  session.flightPlan().Load(plan);
+  session.ParkAtDeparture();
+  session.OpenWindow(Look::kAirbus);  // the FMC publishes the runways
+  session.RunSeconds(3);
+  session.SetAutopilot(true);
+  for (int i = 0; i < 2 * 360 && session.flightPhase() != FlightPhase::kArrived; ++i) {
+    session.RunSeconds(10);
+  }
+  ASSERT_EQ(session.flightPhase(), FlightPhase::kArrived);
+  EXPECT_EQ(session.flightPlan().activeIndex(), 2u);
+  const navdb::Position stop{session.aircraft().latitude, session.aircraft().longitude};
+  const LegOffset onRunway = OffsetFromLeg(threshold, EndOf(*runway, "28L").threshold, stop);
+  EXPECT_GT(onRunway.alongTrackNm, 0);
+  EXPECT_LT(onRunway.alongTrackNm * 1852, runway->lengthMetres);
+  EXPECT_LT(std::fabs(onRunway.crossTrackNm * 1852), runway->widthMetres / 2);
 }
 
 TEST(Flight, ScriptCommandsRefuseWhatTheyCannotDo) {

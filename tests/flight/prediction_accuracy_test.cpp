@@ -228,10 +228,10 @@ TEST(PredictionAccuracy, TheStandInFliesWhatTheFmcPredicts) {
 }
 
 // The clearances with their procedures do not yet fly what is predicted: the climb on the SID
-// passes its first fixes lower than predicted (the turns cut in the climb are not counted), the
-// vertical guidance takes the aircraft down to each constraint as soon as it may while the
-// predicted path stays up until it must come down, and the aircraft crosses the runway
-// threshold of the approach at the approach altitude and comes round to land.
+// passes its first fixes, round the reversal onto the departure's intercept, lower than
+// predicted, and on the arrival with the trombone the predictions read the approach's fixes
+// further up the path than they are flown, so the predicted path holds its level where the
+// aircraft, guided down within reach of the runway, is already lower.
 TEST(PredictionAccuracy, DISABLED_ClearancesWithProceduresFlyWhatTheFmcPredicts) {
   const RouteCase cases[] = {
       {Look::kAirbus, "ksea_kpdx_direct.pln", 150000, 30000, &kElmaaHelns},

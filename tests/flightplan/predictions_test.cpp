@@ -288,6 +288,20 @@ TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
   }
 }
 
+// The climb's turns are flown as the descent's: each cuts its corner, so the waypoints after
+// them are reached with less climb flown than the legs' lengths say.
+TEST(Predictions, TheClimbsTurnsBringTheWaypointsAfterThemLower) {
+  StraightRoute straight(11, 20);
+  const RoutePredictions& line = straight.Compute();
+  const double straightFt = line.waypoints[3].altitudeFt;
+  ASSERT_LT(straightFt, 30000);  // still climbing there
+  StraightRoute bent(11, 20);
+  bent.Bend(2, 5);
+  const RoutePredictions& p = bent.Compute();
+  ASSERT_TRUE(p.valid);
+  EXPECT_LT(p.waypoints[3].altitudeFt, straightFt - 10);
+}
+
 // In the descent the aircraft cuts its turns short and comes down by time, so it reaches a
 // waypoint after the turns with less descent flown than the legs' lengths say: a ceiling there
 // still holds, at the same figures, the destination too.

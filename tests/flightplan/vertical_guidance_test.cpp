@@ -70,6 +70,48 @@ TEST(VerticalGuidance, SelectsTheConstraintsAheadInTheirPhase) {
   }
 }
 
+// With predictions the descent follows the predicted path waypoint by waypoint, held up by the
+// floors ahead and by the waypoint being passed, never above the active waypoint's ceiling.
+TEST(VerticalGuidance, InTheDescentSelectsThePredictedAltitudeAtTheActiveWaypoint) {
+  Route route;
+  route.windows[7] = {15000, kNone};  // at or above 15000
+  route.windows[8] = {-kNone, 8000};  // at or below 8000
+  std::vector<double> predicted(10, NAN);
+  predicted[5] = 31000;
+  predicted[6] = 23000;
+  predicted[7] = 15000;
+  predicted[8] = 9000;  // a path above the ceiling is taken down to it
+  predicted[9] = 400;
+  struct Case {
+    std::uint32_t active;
+    bool descending;
+    std::int32_t selectedFt;
+    std::uint32_t passing = kNotPassing;
+  };
+  const Case cases[] = {
+      {5, false, 35000},     // before the top of descent: the cruise level
+      {5, true, 31000},      // not yet down to the ceiling further on
+      {6, true, 23000},      //
+      {6, true, 31000, 5},   // held at the predicted altitude of the waypoint being passed
+      {8, true, 8000},       // the active waypoint's ceiling
+      {9, true, 1900},       // never below the approach altitude
+      {9, true, 8000, 8},    // nor below the waypoint being passed
+  };
+  for (const Case& c : cases) {
+    GuidanceInputs in;
+    in.waypoints = route.waypoints.data();
+    in.count = static_cast<std::uint32_t>(route.waypoints.size());
+    in.active = c.active;
+    in.windows = route.windows.data();
+    in.cruiseAltitudeFt = 35000;
+    in.descending = c.descending;
+    in.passing = c.passing;
+    in.predictedFt = predicted.data();
+    EXPECT_EQ(GuidedAltitudeFt(in), c.selectedFt)
+        << "active " << c.active << (c.descending ? " descending" : "") << " passing " << c.passing;
+  }
+}
+
 TEST(VerticalGuidance, WithoutConstraintsTheCruiseLevelThenTheApproachAltitude) {
   Route route;
   EXPECT_EQ(route.Guided(1, false), 35000);
