@@ -1,8 +1,8 @@
 // What mapping a file means whatever the system: the view moves with its owner and is released
 // once.
-#include <utility>
-
 #include "navdata/routes/mapped_file.h"
+
+#include <utility>
 
 namespace corvela::routes {
 

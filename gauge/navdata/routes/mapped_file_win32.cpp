@@ -34,9 +34,8 @@ bool IsMissing(DWORD error) {
 
 std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path,
                                            std::uintmax_t maxBytes, Problem& problem) {
-  const Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
-                                nullptr));
+  const Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file.valid()) {
     problem = IsMissing(GetLastError()) ? Problem::kMissing : Problem::kUnreadable;
     return std::nullopt;
@@ -55,8 +54,8 @@ std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path,
   }
   if (size == 0) return MappedFile(nullptr, 0);  // a mapping of nothing is refused
   const Handle mapping(CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
-  const void* view = mapping.valid() ? MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, 0)
-                                     : nullptr;
+  const void* view =
+      mapping.valid() ? MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, 0) : nullptr;
   if (view == nullptr) {
     problem = Problem::kUnreadable;
     return std::nullopt;
