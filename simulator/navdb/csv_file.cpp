@@ -73,7 +73,7 @@ routes::MappedFile MapWholeFile(const std::filesystem::path& path) {
   if (!file) {
     throw NavDataError(path, 0,
                        problem == routes::MappedFile::Problem::kTooLarge ? "the file is too large"
-                                                                          : "cannot open the file");
+                                                                         : "cannot open the file");
   }
   return std::move(*file);
 }
