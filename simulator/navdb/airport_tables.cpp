@@ -11,6 +11,7 @@
 //   KSEA,TWR,Seattle Tower,119900000
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "navdb/csv_file.h"
@@ -124,15 +125,15 @@ class AirportFinder {
   Airport* last_ = nullptr;
 };
 
-std::optional<Localizer> LocalizerOf(const CsvRow& row) {
+std::unique_ptr<Localizer> LocalizerOf(const CsvRow& row) {
   using namespace runway_column;
-  if (row.text(kIlsIdent).empty()) return std::nullopt;
-  Localizer localizer;
-  localizer.ident = CheckedIdent(row, kIlsIdent);
-  localizer.label = row.text(kIlsType);
-  if (localizer.label.size() != 3) row.fail("ils_type must be three letters such as ILS");
-  localizer.frequencyHz = row.WholeNumber(kIlsFrequency);
-  localizer.courseMagneticDeg = row.OptionalNumber(kIlsCourse);
+  if (row.text(kIlsIdent).empty()) return nullptr;
+  auto localizer = std::make_unique<Localizer>();
+  localizer->ident = CheckedIdent(row, kIlsIdent);
+  localizer->label = row.text(kIlsType);
+  if (localizer->label.size() != 3) row.fail("ils_type must be three letters such as ILS");
+  localizer->frequencyHz = row.WholeNumber(kIlsFrequency);
+  localizer->courseMagneticDeg = row.OptionalNumber(kIlsCourse);
   return localizer;
 }
 

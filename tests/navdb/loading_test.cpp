@@ -32,13 +32,13 @@ TEST(NavDatabaseLoading, ReadsAirportsWithRunwaysFrequenciesAndLocalizer) {
   ASSERT_EQ(main.ends.size(), 2u);
   EXPECT_EQ(main.ends[0].designation, "16");
   EXPECT_TRUE(main.ends[0].thresholdKnown);
-  ASSERT_TRUE(main.ends[0].localizer.has_value());
+  ASSERT_NE(main.ends[0].localizer, nullptr);
   EXPECT_EQ(main.ends[0].localizer->ident, "IAAA");
   EXPECT_EQ(main.ends[0].localizer->label, "ILS");
   EXPECT_EQ(main.ends[0].localizer->frequencyHz, 110'300'000u);
   // The antenna stands at the far end.
   EXPECT_DOUBLE_EQ(main.ends[0].localizer->antennaPosition.latitudeDeg, 46.99);
-  EXPECT_FALSE(main.ends[1].localizer.has_value());
+  EXPECT_EQ(main.ends[1].localizer, nullptr);
   ASSERT_EQ(alpha->frequencies.size(), 2u);
   EXPECT_EQ(alpha->frequencies[0].name, "Alpha Tower");
   EXPECT_EQ(alpha->frequencies[0].frequencyHz, 119'900'000u);
