@@ -11,6 +11,7 @@
 //   KSEA,TWR,Seattle Tower,119900000
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "navdb/csv_file.h"
@@ -47,15 +48,49 @@ namespace frequency_column {
 enum : std::size_t { kAirport, kType, kName, kFrequency };
 }
 
-using AirportsByIdent = std::unordered_map<std::string, std::size_t>;
+// The place of each airport in the list by its ident, for the rows of the other tables. The
+// importer writes the airports in ident order: while they come so, the list itself is searched by
+// halving; an airport out of order moves every ident to a hash table.
+class AirportsByIdent {
+ public:
+  explicit AirportsByIdent(const std::vector<Airport>& airports) : airports_(airports) {}
 
-std::vector<Airport> ReadAirports(const std::filesystem::path& folder, AirportsByIdent& byIdent) {
+  // Takes the list's last airport; false when its ident is there already.
+  bool AddLast() {
+    const std::size_t index = airports_.size() - 1;
+    const std::string& ident = airports_[index].ident;
+    if (hashed_.empty()) {
+      if (index == 0 || airports_[index - 1].ident < ident) return true;
+      if (airports_[index - 1].ident == ident) return false;
+      for (std::size_t i = 0; i < index; ++i) hashed_.emplace(airports_[i].ident, i);
+    }
+    return hashed_.emplace(ident, index).second;
+  }
+
+  std::optional<std::size_t> Find(std::string_view ident) const {
+    if (!hashed_.empty()) {
+      const auto found = hashed_.find(std::string(ident));
+      if (found == hashed_.end()) return std::nullopt;
+      return found->second;
+    }
+    const auto found = std::lower_bound(
+        airports_.begin(), airports_.end(), ident,
+        [](const Airport& airport, std::string_view wanted) { return airport.ident < wanted; });
+    if (found == airports_.end() || found->ident != ident) return std::nullopt;
+    return static_cast<std::size_t>(found - airports_.begin());
+  }
+
+ private:
+  const std::vector<Airport>& airports_;
+  std::unordered_map<std::string, std::size_t> hashed_;  // empty while the idents come in order
+};
+
+void ReadAirports(const std::filesystem::path& folder, std::vector<Airport>& airports,
+                  AirportsByIdent& byIdent) {
   using namespace airport_column;
   const CsvFile file(folder / kAirportsFile, {"ident", "name", "latitude", "longitude",
                                               "elevation_m", "country", "source"});
-  std::vector<Airport> airports;
   airports.reserve(file.LineCount());
-  byIdent.reserve(file.LineCount());
   file.ForEachRow([&](const CsvRow& row) {
     Airport airport;
     airport.ident = CheckedIdent(row, kIdent);
@@ -63,12 +98,9 @@ std::vector<Airport> ReadAirports(const std::filesystem::path& folder, AirportsB
     airport.position = CheckedPosition(row, kLatitude, kLongitude);
     airport.elevationMetres = row.Number(kElevation);
     airport.country = row.text(kCountry);
-    if (!byIdent.emplace(airport.ident, airports.size()).second) {
-      row.fail("airport " + airport.ident + " is listed twice");
-    }
     airports.push_back(std::move(airport));
+    if (!byIdent.AddLast()) row.fail("airport " + airports.back().ident + " is listed twice");
   });
-  return airports;
 }
 
 // The airport a row belongs to. Rows come grouped by airport, so the previous row's airport
@@ -81,11 +113,9 @@ class AirportFinder {
   Airport& of(const CsvRow& row, std::size_t column) {
     const std::string_view ident = row.text(column);
     if (last_ != nullptr && last_->ident == ident) return *last_;
-    const auto found = byIdent_.find(std::string(ident));
-    if (found == byIdent_.end()) {
-      row.fail("airport " + std::string(ident) + " is not in " + kAirportsFile);
-    }
-    last_ = &airports_[found->second];
+    const auto found = byIdent_.Find(ident);
+    if (!found) row.fail("airport " + std::string(ident) + " is not in " + kAirportsFile);
+    last_ = &airports_[*found];
     return *last_;
   }
 
@@ -95,15 +125,15 @@ class AirportFinder {
   Airport* last_ = nullptr;
 };
 
-std::optional<Localizer> LocalizerOf(const CsvRow& row) {
+std::unique_ptr<Localizer> LocalizerOf(const CsvRow& row) {
   using namespace runway_column;
-  if (row.text(kIlsIdent).empty()) return std::nullopt;
-  Localizer localizer;
-  localizer.ident = CheckedIdent(row, kIlsIdent);
-  localizer.label = row.text(kIlsType);
-  if (localizer.label.size() != 3) row.fail("ils_type must be three letters such as ILS");
-  localizer.frequencyHz = row.WholeNumber(kIlsFrequency);
-  localizer.courseMagneticDeg = row.OptionalNumber(kIlsCourse);
+  if (row.text(kIlsIdent).empty()) return nullptr;
+  auto localizer = std::make_unique<Localizer>();
+  localizer->ident = CheckedIdent(row, kIlsIdent);
+  localizer->label = row.text(kIlsType);
+  if (localizer->label.size() != 3) row.fail("ils_type must be three letters such as ILS");
+  localizer->frequencyHz = row.WholeNumber(kIlsFrequency);
+  localizer->courseMagneticDeg = row.OptionalNumber(kIlsCourse);
   return localizer;
 }
 
@@ -120,6 +150,7 @@ void AddRunwayEnd(const CsvRow& row, Airport& airport,
     runway.designation = runwayName;
     runway.lengthMetres = row.Number(kLength);
     runway.widthMetres = row.OptionalNumber(kWidth).value_or(0.0);
+    runway.ends.reserve(EndCountOf(runwayName));
     airport.runways.push_back(std::move(runway));
   }
   Runway& runway = airport.runways.back();
@@ -175,8 +206,9 @@ void ReadFrequencies(const std::filesystem::path& folder, std::vector<Airport>& 
 }  // namespace
 
 std::vector<Airport> LoadAirports(const std::filesystem::path& folder, const MagneticModel& model) {
-  AirportsByIdent byIdent;
-  std::vector<Airport> airports = ReadAirports(folder, byIdent);
+  std::vector<Airport> airports;
+  AirportsByIdent byIdent(airports);
+  ReadAirports(folder, airports, byIdent);
   ReadRunways(folder, airports, byIdent, model);
   ReadFrequencies(folder, airports, byIdent);
   // The importer writes them in order; sorting moves whole airports, so only when needed.

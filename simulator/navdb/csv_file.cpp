@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cmath>
 
 #include "navdb/navdata_error.h"
 
@@ -63,16 +63,19 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
   return line;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (!in || error) throw NavDataError(path, 0, "cannot open the file");
-  std::string content(size, '\0');
-  if (!in.read(content.data(), static_cast<std::streamsize>(size))) {
-    throw NavDataError(path, 0, "cannot read the file");
+// The tables are a few megabytes: far below this, which only keeps a wrong path from mapping
+// something huge.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
+
+routes::MappedFile MapWholeFile(const std::filesystem::path& path) {
+  routes::MappedFile::Problem problem{};
+  std::optional<routes::MappedFile> file = routes::MappedFile::Open(path, kMaxFileBytes, problem);
+  if (!file) {
+    throw NavDataError(path, 0,
+                       problem == routes::MappedFile::Problem::kTooLarge ? "the file is too large"
+                                                                         : "cannot open the file");
   }
-  return content;
+  return std::move(*file);
 }
 
 std::string joined(const std::vector<std::string_view>& names) {
@@ -97,7 +100,8 @@ std::optional<double> CsvRow::OptionalNumber(std::size_t column) const {
   if (field.empty()) return std::nullopt;
   double value = 0.0;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size()) {
+  // "nan" and "inf" read as numbers, but no field of the database may hold one.
+  if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) {
     fail("malformed number in " + std::string((*header_)[column]) + ": \"" + std::string(field) +
          "\"");
   }
@@ -127,10 +131,12 @@ void CsvRow::fail(const std::string& problem) const {
 }
 
 CsvFile::CsvFile(std::filesystem::path path, std::vector<std::string_view> header)
-    : path_(std::move(path)), header_(std::move(header)), content_(ReadWholeFile(path_)) {
+    : path_(std::move(path)),
+      header_(std::move(header)),
+      file_(MapWholeFile(path_)),
+      content_(file_.text()) {
   const std::size_t end = content_.find('\n');
-  const std::string_view firstLine =
-      WithoutCarriageReturn(std::string_view(content_).substr(0, end));
+  const std::string_view firstLine = WithoutCarriageReturn(content_.substr(0, end));
   if (firstLine != joined(header_)) {
     throw NavDataError(path_, 1, "expected the header \"" + joined(header_) + "\"");
   }
@@ -147,7 +153,7 @@ void CsvFile::ForEachRow(const std::function<void(const CsvRow&)>& handle) const
   row.file_ = &path_;
   row.header_ = &header_;
   row.line_ = 1;
-  const std::string_view all(content_);
+  const std::string_view all = content_;
   std::size_t offset = firstRecordOffset_;
   while (offset < all.size()) {
     std::size_t end = all.find('\n', offset);

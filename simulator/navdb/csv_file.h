@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "navdata/routes/mapped_file.h"
+
 namespace corvela::navdb {
 
 class CsvRow {
@@ -42,7 +44,7 @@ class CsvRow {
 
 class CsvFile {
  public:
-  // Reads the whole file; throws when it is missing or its header is not `header`.
+  // Maps the whole file; throws when it is missing or its header is not `header`.
   CsvFile(std::filesystem::path path, std::vector<std::string_view> header);
 
   // Calls `handle` with each record in file order.
@@ -55,7 +57,8 @@ class CsvFile {
  private:
   std::filesystem::path path_;
   std::vector<std::string_view> header_;
-  std::string content_;
+  routes::MappedFile file_;
+  std::string_view content_;  // the mapped file's text
   std::size_t firstRecordOffset_ = 0;
 };
 

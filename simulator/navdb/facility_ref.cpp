@@ -1,5 +1,7 @@
 #include "navdb/facility_ref.h"
 
+#include <algorithm>
+
 namespace corvela::navdb {
 
 std::optional<KindSet> KindSet::FromLetters(std::string_view letters) {
@@ -14,10 +16,15 @@ std::optional<KindSet> KindSet::FromLetters(std::string_view letters) {
 
 IndexedFacility MakeIndexedFacility(FacilityKind kind, std::string_view region,
                                     std::string_view ident, std::uint32_t index) {
+  // The key as MakeIcaoKey spells it, written in place: one for each facility of the world.
   IndexedFacility facility;
-  const std::string key = MakeIcaoKey(kind, region, ident);
-  std::copy(key.begin(), key.end(), facility.keyChars.begin());
-  facility.identLength = static_cast<std::uint8_t>(std::min(ident.size(), kMaxIdentLength));
+  facility.keyChars.fill(' ');
+  facility.keyChars[0] = static_cast<char>(kind);
+  region = region.substr(0, kIcaoRegionLength);
+  ident = ident.substr(0, kMaxIdentLength);
+  std::copy(region.begin(), region.end(), facility.keyChars.begin() + kIcaoRegionOffset);
+  std::copy(ident.begin(), ident.end(), facility.keyChars.begin() + kIcaoIdentOffset);
+  facility.identLength = static_cast<std::uint8_t>(ident.size());
   facility.kind = kind;
   facility.index = index;
   return facility;

@@ -24,9 +24,19 @@ std::uint64_t Packed(std::string_view ident) {
   return packed;
 }
 
-// Sorts by ident, then ICAO key. The idents (at most five characters) are compared as packed
-// numbers, the keys only on a tie: the database's load spends most of its time here otherwise.
+// Ident, then ICAO key. The idents (at most five characters) are compared as packed numbers, the
+// keys only on a tie: the database's load spends most of its time here otherwise.
+bool IdentThenKeyBefore(const IndexedFacility& a, const IndexedFacility& b) {
+  const std::uint64_t identA = Packed(a.ident());
+  const std::uint64_t identB = Packed(b.ident());
+  if (identA != identB) return identA < identB;
+  return a.icaoKey() < b.icaoKey();
+}
+
+// Sorts by ident, then ICAO key. The database's files come in that order, so mostly this only
+// checks it.
 void SortByIdentThenKey(std::vector<IndexedFacility>& table) {
+  if (std::is_sorted(table.begin(), table.end(), IdentThenKeyBefore)) return;
   std::vector<std::pair<std::uint64_t, const IndexedFacility*>> order;
   order.reserve(table.size());
   for (const IndexedFacility& facility : table) {
@@ -40,6 +50,14 @@ void SortByIdentThenKey(std::vector<IndexedFacility>& table) {
   sorted.reserve(table.size());
   for (const auto& entry : order) sorted.push_back(*entry.second);
   table = std::move(sorted);
+}
+
+// Two tables in ident, then key order merged into one in the same order.
+std::vector<IndexedFacility> Merged(const std::vector<IndexedFacility>& a,
+                                    const std::vector<IndexedFacility>& b) {
+  std::vector<IndexedFacility> merged(a.size() + b.size());
+  std::merge(a.begin(), a.end(), b.begin(), b.end(), merged.begin(), IdentThenKeyBefore);
+  return merged;
 }
 
 bool IsEveryKind(KindSet kinds) {
@@ -63,18 +81,20 @@ std::size_t IdentIndex::SlotOf(FacilityKind kind) {
   return 0;
 }
 
+void IdentIndex::Reserve(FacilityKind kind, std::size_t count) {
+  tables_[SlotOf(kind)].reserve(count);
+}
+
 void IdentIndex::Add(const IndexedFacility& facility) {
   tables_[SlotOf(facility.kind)].push_back(facility);
 }
 
 void IdentIndex::Sort() {
-  everyKind_.clear();
-  for (auto& table : tables_) {
-    SortByIdentThenKey(table);
-    everyKind_.insert(everyKind_.end(), table.begin(), table.end());
-  }
-  SortByIdentThenKey(everyKind_);
+  for (auto& table : tables_) SortByIdentThenKey(table);
+  // Each kind's table is in order already: merging them is all the table of every kind needs.
+  everyKind_ = Merged(Merged(tables_[0], tables_[1]), Merged(tables_[2], tables_[3]));
   everyKindIdents_.clear();
+  everyKindIdents_.reserve(everyKind_.size());
   for (const IndexedFacility& facility : everyKind_) {
     everyKindIdents_.push_back(Packed(facility.ident()));
   }

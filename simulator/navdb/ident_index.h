@@ -17,6 +17,8 @@ namespace corvela::navdb {
 
 class IdentIndex {
  public:
+  // Room for `count` facilities of a kind, before adding them.
+  void Reserve(FacilityKind kind, std::size_t count);
   void Add(const IndexedFacility& facility);
   void Sort();
 

@@ -1,5 +1,7 @@
 #include "navdb/navdb.h"
 
+#include <algorithm>
+
 #include "navdb/table_loaders.h"
 
 namespace corvela::navdb {
@@ -8,7 +10,12 @@ NavDatabase NavDatabase::Load(const std::filesystem::path& folder) {
   NavDatabase db;
   db.magneticModel_ = MagneticModel::Load(folder / kMagneticModelFile);
   db.airports_ = LoadAirports(folder, db.magneticModel_);
-  for (auto& navaid : LoadNavaids(folder)) {
+  std::vector<Navaid> navaids = LoadNavaids(folder);
+  const auto vorCount = static_cast<std::size_t>(std::count_if(
+      navaids.begin(), navaids.end(), [](const Navaid& n) { return n.kind == FacilityKind::Vor; }));
+  db.vors_.reserve(vorCount);
+  db.ndbs_.reserve(navaids.size() - vorCount);
+  for (auto& navaid : navaids) {
     (navaid.kind == FacilityKind::Vor ? db.vors_ : db.ndbs_).push_back(std::move(navaid));
   }
   db.fixes_ = LoadFixes(folder);
@@ -24,6 +31,10 @@ std::filesystem::path NavDatabase::DefaultFolder() {
 
 void NavDatabase::BuildIdentIndex() {
   auto index = [](std::size_t i) { return static_cast<std::uint32_t>(i); };
+  identIndex_.Reserve(FacilityKind::Airport, airports_.size());
+  identIndex_.Reserve(FacilityKind::Vor, vors_.size());
+  identIndex_.Reserve(FacilityKind::Ndb, ndbs_.size());
+  identIndex_.Reserve(FacilityKind::Waypoint, fixes_.size());
   for (std::size_t i = 0; i < airports_.size(); ++i) {
     identIndex_.Add(MakeIndexedFacility(FacilityKind::Airport, "", airports_[i].ident, index(i)));
   }
@@ -40,8 +51,23 @@ void NavDatabase::BuildIdentIndex() {
   identIndex_.Sort();
 }
 
+namespace {
+
+std::size_t LocalizerCount(const std::vector<Airport>& airports) {
+  std::size_t count = 0;
+  for (const auto& airport : airports) {
+    for (const auto& runway : airport.runways) {
+      for (const auto& end : runway.ends) count += end.localizer ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
 void NavDatabase::BuildStationIndex() {
   std::vector<Station> stations;
+  stations.reserve(vors_.size() + ndbs_.size() + LocalizerCount(airports_));
   auto addNavaids = [&](const std::vector<Navaid>& list, StationKind kind) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       stations.push_back({kind, list[i].ident, list[i].frequencyHz, list[i].position,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ struct RunwayEnd {
   bool thresholdKnown = false;
   double elevationMetres = 0.0;
   double trueHeadingDeg = 0.0;
-  std::optional<Localizer> localizer;
+  // Null when the end has none, as most have: held apart, it takes no room in the others.
+  std::unique_ptr<Localizer> localizer;
 };
 
 // One runway as the GPS module lists it: "16L-34R", or "36" when only one end is usable.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fixture_database.h"
 #include "navdb/geodesy.h"
@@ -31,13 +32,13 @@ TEST(NavDatabaseLoading, ReadsAirportsWithRunwaysFrequenciesAndLocalizer) {
   ASSERT_EQ(main.ends.size(), 2u);
   EXPECT_EQ(main.ends[0].designation, "16");
   EXPECT_TRUE(main.ends[0].thresholdKnown);
-  ASSERT_TRUE(main.ends[0].localizer.has_value());
+  ASSERT_NE(main.ends[0].localizer, nullptr);
   EXPECT_EQ(main.ends[0].localizer->ident, "IAAA");
   EXPECT_EQ(main.ends[0].localizer->label, "ILS");
   EXPECT_EQ(main.ends[0].localizer->frequencyHz, 110'300'000u);
   // The antenna stands at the far end.
   EXPECT_DOUBLE_EQ(main.ends[0].localizer->antennaPosition.latitudeDeg, 46.99);
-  EXPECT_FALSE(main.ends[1].localizer.has_value());
+  EXPECT_EQ(main.ends[1].localizer, nullptr);
   ASSERT_EQ(alpha->frequencies.size(), 2u);
   EXPECT_EQ(alpha->frequencies[0].name, "Alpha Tower");
   EXPECT_EQ(alpha->frequencies[0].frequencyHz, 119'900'000u);
@@ -94,6 +95,39 @@ TEST(NavDatabaseLoading, ReadsNavaidsAndFixes) {
   EXPECT_NE(db.FixByKey("WK1    ABCDE"), nullptr);
 }
 
+TEST(NavDatabaseLoading, ReadsTablesWrittenOutOfOrder) {
+  FixtureDatabase fixture;
+  fixture.set("airports.csv",
+              "ident,name,latitude,longitude,elevation_m,country,source\n"
+              "KBBB,Bravo Field,47.500000,-122.500000,50.0,US,faa\n"
+              "KAAA,Alpha Field,47.000000,-122.000000,100.0,US,faa\n");
+  fixture.set("fixes.csv",
+              "ident,region,latitude,longitude\n"
+              "SEAAA,K1,47.500000,-122.200000\n"
+              "ABC,K1,47.300000,-122.300000\n"
+              "ABCDE,K1,47.400000,-122.400000\n");
+  const NavDatabase db = NavDatabase::Load(fixture.write());
+  ASSERT_EQ(db.airports().size(), 2u);
+  EXPECT_EQ(db.airports()[0].ident, "KAAA");
+  const Airport* alpha = db.AirportByKey("A      KAAA");
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->name, "Alpha Field");
+  EXPECT_EQ(alpha->runways.size(), 2u);
+  EXPECT_EQ(alpha->frequencies.size(), 2u);
+  const Airport* bravo = db.AirportByKey("A      KBBB");
+  ASSERT_NE(bravo, nullptr);
+  EXPECT_EQ(bravo->runways.size(), 1u);
+  EXPECT_NE(db.FixByKey("WK1    SEAAA"), nullptr);
+  // Every kind together, in key order whatever order the files gave.
+  std::vector<std::string> keys;
+  for (const auto& found : db.IcaoSearch("ABC", KindSet::all())) {
+    keys.emplace_back(found.icaoKey());
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"NK1    ABC  ", "VK1    ABC  ", "VK2    ABC  ",
+                                            "WK1    ABC  "}));
+  EXPECT_EQ(db.IcaoSearch("ABCD", KindSet::all()).front().icaoKey(), "WK1    ABCDE");
+}
+
 struct BrokenFile {
   const char* file;
   const char* content;   // nullptr: the file is missing
@@ -148,6 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "KAAA,Alpha,47.0,-122.0,100,US,faa\n"
                    "KAAA,Again,47.0,-122.0,100,US,faa\n",
                    "airports.csv:3: airport KAAA is listed twice"},
+        BrokenFile{"airports.csv",
+                   "ident,name,latitude,longitude,elevation_m,country,source\n"
+                   "KBBB,Bravo,47.0,-122.0,100,US,faa\n"
+                   "KAAA,Alpha,47.0,-122.0,100,US,faa\n"
+                   "KBBB,Again,47.0,-122.0,100,US,faa\n",
+                   "airports.csv:4: airport KBBB is listed twice"},
+        BrokenFile{"airports.csv",
+                   "ident,name,latitude,longitude,elevation_m,country,source\n"
+                   "KAAA,Alpha,nan,-122.0,100,US,faa\n",
+                   "airports.csv:2: malformed number in latitude"},
+        BrokenFile{"runways.csv",
+                   "airport,runway,end,latitude,longitude,elevation_m,true_heading_deg,length_m,"
+                   "width_m,ils_ident,ils_type,ils_frequency_hz,ils_course_mag_deg\n"
+                   "KAAA,18-36,18,,,,inf,1500,,,,,\n",
+                   "runways.csv:2: malformed number in true_heading_deg"},
         BrokenFile{"runways.csv",
                    "airport,runway,end,latitude,longitude,elevation_m,true_heading_deg,length_m,"
                    "width_m,ils_ident,ils_type,ils_frequency_hz,ils_course_mag_deg\n"

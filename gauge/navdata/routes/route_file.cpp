@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 namespace corvela::routes {
@@ -81,64 +80,65 @@ std::uint32_t PayloadChecksum(const std::uint8_t* payload, std::size_t size) {
 
 std::optional<RouteFile> RouteFile::Load(const std::filesystem::path& path,
                                          std::string& problem) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) {
-    problem = "missing: " + path.string();
-    return std::nullopt;
-  }
-  if (size > kMaxFileBytes) {
-    problem = "damaged: too large";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    problem = "unreadable: " + path.string();
-    return std::nullopt;
-  }
-  return Parse(std::move(bytes), problem);
-}
-
-std::optional<RouteFile> RouteFile::Parse(std::vector<std::uint8_t> bytes, std::string& problem) {
-  if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
-    problem = "damaged: not a route file";
-    return std::nullopt;
-  }
-  const std::uint8_t* header = bytes.data();
-  if (Read<std::uint32_t>(header + 8) != kVersion) {
-    problem = "damaged: unknown version";
-    return std::nullopt;
-  }
-  const std::uint32_t payloadBytes = Read<std::uint32_t>(header + 12);
-  if (payloadBytes != bytes.size() - kHeaderBytes) {
-    problem = "damaged: truncated or extended";
-    return std::nullopt;
-  }
-  if (PayloadChecksum(header + kHeaderBytes, payloadBytes) != Read<std::uint32_t>(header + 16)) {
-    problem = "damaged: checksum";
+  MappedFile::Problem failure{};
+  std::optional<MappedFile> mapped = MappedFile::Open(path, kMaxFileBytes, failure);
+  if (!mapped) {
+    switch (failure) {
+      case MappedFile::Problem::kMissing:
+        problem = "missing: " + path.string();
+        break;
+      case MappedFile::Problem::kUnreadable:
+        problem = "unreadable: " + path.string();
+        break;
+      case MappedFile::Problem::kTooLarge:
+        problem = "damaged: too large";
+        break;
+    }
     return std::nullopt;
   }
   RouteFile file;
-  file.airwayCycle_ = std::string(Text(header + 20, kCycleBytes));
-  file.procedureCycle_ = std::string(Text(header + 30, kCycleBytes));
+  file.bytes_ = mapped->bytes();
+  file.mapped_ = std::move(mapped);
+  if (!file.ParseBytes(problem)) return std::nullopt;
+  return file;
+}
+
+std::optional<RouteFile> RouteFile::Parse(std::vector<std::uint8_t> bytes, std::string& problem) {
+  RouteFile file;
+  file.given_ = std::move(bytes);
+  file.bytes_ = file.given_;
+  if (!file.ParseBytes(problem)) return std::nullopt;
+  return file;
+}
+
+bool RouteFile::ParseBytes(std::string& problem) {
+  auto fail = [&](const char* what) {
+    problem = what;
+    return false;
+  };
+  if (bytes_.size() < kHeaderBytes || std::memcmp(bytes_.data(), kMagic, sizeof kMagic) != 0) {
+    return fail("damaged: not a route file");
+  }
+  const std::uint8_t* header = bytes_.data();
+  if (Read<std::uint32_t>(header + 8) != kVersion) return fail("damaged: unknown version");
+  const std::uint32_t payloadBytes = Read<std::uint32_t>(header + 12);
+  if (payloadBytes != bytes_.size() - kHeaderBytes) return fail("damaged: truncated or extended");
+  if (PayloadChecksum(header + kHeaderBytes, payloadBytes) != Read<std::uint32_t>(header + 16)) {
+    return fail("damaged: checksum");
+  }
+  airwayCycle_ = std::string(Text(header + 20, kCycleBytes));
+  procedureCycle_ = std::string(Text(header + 30, kCycleBytes));
   std::uint64_t offset = kHeaderBytes;
   for (int s = 0; s < kSectionCount; ++s) {
-    file.counts_[s] = Read<std::uint32_t>(header + 40 + 4 * s);
-    file.offsets_[s] = static_cast<std::size_t>(offset);
-    offset += static_cast<std::uint64_t>(file.counts_[s]) * kRecordBytes[s];
+    counts_[s] = Read<std::uint32_t>(header + 40 + 4 * s);
+    offsets_[s] = static_cast<std::size_t>(offset);
+    offset += static_cast<std::uint64_t>(counts_[s]) * kRecordBytes[s];
   }
-  if (offset != bytes.size()) {
-    problem = "damaged: section sizes";
-    return std::nullopt;
+  if (offset != bytes_.size()) return fail("damaged: section sizes");
+  if (!IsPrintable(airwayCycle_) || !IsPrintable(procedureCycle_)) {
+    return fail("damaged: cycle dates");
   }
-  if (!IsPrintable(file.airwayCycle_) || !IsPrintable(file.procedureCycle_)) {
-    problem = "damaged: cycle dates";
-    return std::nullopt;
-  }
-  file.bytes_ = std::move(bytes);
-  if (!file.CheckReferences(problem)) return std::nullopt;
-  return file;
+  return CheckReferences(problem);
 }
 
 // Every index inside its section, every enumeration in range, positions on the earth, and the

@@ -9,7 +9,8 @@
 //     routes::Procedure sid = file->procedure(p);   // "BANGR9", its transitions, their legs
 //   }
 //
-// The file is read whole and closed; the object owns its bytes and is immutable afterwards.
+// The file is mapped whole (read-only) and closed; the object owns the mapping, or the bytes it
+// was given, and is immutable afterwards.
 // Every count, index and text was checked when it was parsed, so the accessors need no checks
 // beyond their own index (which must be below the count they belong to).
 #pragma once
@@ -17,9 +18,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "navdata/routes/mapped_file.h"
 
 namespace corvela::routes {
 
@@ -183,11 +187,18 @@ class RouteFile {
   static constexpr int kSectionCount = 7;
 
   RouteFile() = default;
+  // Checks the header and every record of bytes_ and takes the header's counts; false with
+  // `problem` set when they do not hold.
+  bool ParseBytes(std::string& problem);
   const std::uint8_t* Record(Section section, std::uint32_t index) const;
   std::string_view AirportIdent(std::uint32_t index) const;
   bool CheckReferences(std::string& problem) const;
 
-  std::vector<std::uint8_t> bytes_;
+  // The file's bytes: the mapping of a loaded file, or the bytes given to Parse. Both keep their
+  // place when the object moves, and a copy would need a new view: the object only moves.
+  std::optional<MappedFile> mapped_;
+  std::vector<std::uint8_t> given_;
+  std::span<const std::uint8_t> bytes_;
   std::string airwayCycle_;
   std::string procedureCycle_;
   std::uint32_t counts_[kSectionCount] = {};
