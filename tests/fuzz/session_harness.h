@@ -9,8 +9,9 @@
 //
 // The restart comes at the end rather than the start so that an input frees what it allocated:
 // libFuzzer runs an input that leaves more allocations than it found a second time and then
-// scans the whole heap for leaks, which a restart at the start (the input's FMC and host kept
-// until the next input) made it do for most inputs, and which then found only the session.
+// scans the heap for a leak. With the restart at the start (the input's FMC and host kept until
+// the next input) that was every input that allocated more than the one before it, and the
+// leak it looked for was only the session's.
 
 #include <unistd.h>
 
