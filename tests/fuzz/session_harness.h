@@ -1,10 +1,17 @@
 #pragma once
 // The stand-in with the real database, a loaded route and the FMC in a window of either look. One
-// session serves every input of the process: each input restarts it (the FMC made anew, a new
-// host: clock, aircraft, GPS module, radios, variables) and clears the documents folder, so that
-// every finding replays alone. What does not change between inputs is made once: the world
-// database (the session's default), the module attached with its bitmaps, and the route read from
-// its file and resolved in the database.
+// session serves every input of the process: each input ends by restarting it (the FMC made
+// anew, a new host: clock, aircraft, GPS module, radios, variables) and clearing the documents
+// folder, so that every input starts as the first one did and every finding replays alone. What
+// does not change between inputs is made once: the world database (the session's default), the
+// module attached with its bitmaps, and the route read from its file and resolved in the
+// database.
+//
+// The restart comes at the end rather than the start so that an input frees what it allocated:
+// libFuzzer runs an input that leaves more allocations than it found a second time and then
+// scans the heap for a leak. With the restart at the start (the input's FMC and host kept until
+// the next input) that was every input that allocated more than the one before it, and the
+// leak it looked for was only the session's.
 
 #include <unistd.h>
 
@@ -31,9 +38,6 @@ class SessionHarness {
   static constexpr int kSettleFrames = 3;
 
   explicit SessionHarness(sim::Look look) : session_(SharedSession()) {
-    session_.Restart();
-    std::error_code ignored;
-    std::filesystem::remove_all(Documents().path, ignored);  // plans an earlier input exported
     session_.SetAircraftPosition(47.449, -122.309);
     session_.flightPlan().Load(Route(session_));
     session_.RunSeconds(kSecondsBeforeWindow);
@@ -44,6 +48,14 @@ class SessionHarness {
       targets_.push_back(&target);
     }
   }
+
+  ~SessionHarness() {
+    session_.Restart();
+    std::error_code ignored;
+    std::filesystem::remove_all(Documents().path, ignored);  // plans the input exported
+  }
+  SessionHarness(const SessionHarness&) = delete;
+  SessionHarness& operator=(const SessionHarness&) = delete;
 
   sim::Session& session() { return session_; }
   int window() const { return window_; }
