@@ -2,6 +2,7 @@
 // or an entered one, flaps and weights outside the profile's tables refused, and dashes when the
 // profile is missing or damaged.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -109,8 +110,8 @@ TEST(BoeingApproachRef, ShowsVrefForFlaps30And40AtTheLandingWeight) {
 }
 
 TEST(BoeingTakeoffApproachRef, AMissingOrDamagedProfileShowsDashesAndRefusesEntries) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "corvela_boeing_ref_test";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("corvela_boeing_ref_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   for (bool damaged : {false, true}) {

@@ -1,12 +1,14 @@
 // The stand-in's aircraft flies from the performance profile of the look's aircraft, the file
 // the FMC predicts from; without it, from the built-in figures.
+#include "world/aircraft_performance.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
 
 #include "session.h"
-#include "world/aircraft_performance.h"
 #include "world/flight_profile.h"
 #include "world/standard_atmosphere.h"
 
@@ -76,7 +78,8 @@ TEST(AircraftPerformance, SpeedsFollowTheSchedule) {
 
 TEST(AircraftPerformance, AMissingOrDamagedProfileFliesTheBuiltInFigures) {
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "corvela_aircraft_performance_test";
+      std::filesystem::temp_directory_path() /
+      ("corvela_aircraft_performance_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   {
     std::ofstream damaged(folder / "damaged.perf");

@@ -1,6 +1,7 @@
 // Whole flights through scripts: the autopilot flies the GPS module's active plan from the
 // departure runway to a stop on the arrival runway, as the FMC sees it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -545,8 +546,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // and the check of the constraints a plan's waypoint altitudes give, as the FMC exports them.
 TEST(Flight, TheFlightLogAndTheConstraintsCheck) {
   ScriptedFlight flight;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "corvela_flight_log_test";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("corvela_flight_log_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string log = (folder / "log.jsonl").string();
   ASSERT_EQ(flight.Run("plan load \"" + kFlights +

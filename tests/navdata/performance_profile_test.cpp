@@ -4,6 +4,7 @@
 #include "navdata/performance_profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -158,8 +159,8 @@ TEST(PerformanceProfileReader, TheShippedProfilesReadWholeWithinTheirTypesLimits
 }
 
 TEST(PerformanceProfileData, AMissingOrDamagedFileIsRefusedWithAMessage) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "corvela_performance_test";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("corvela_performance_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   UsePerformanceFolder(folder);

@@ -41,6 +41,8 @@ constexpr AirportAt kDetroit = {"KDTW", 42.212, -83.353};
 constexpr AirportAt kColumbia = {"KCAE", 33.939, -81.119};
 constexpr AirportAt kSanJuan = {"TJSJ", 18.439, -66.002};
 constexpr AirportAt kAspen = {"KASE", 39.223, -106.869};
+constexpr AirportAt kSeattle = {"KSEA", 47.449, -122.309};
+constexpr AirportAt kPortland = {"KPDX", 45.589, -122.597};
 
 std::string AirportKey(const char* ident) {
   return std::string("A      ") + ident;
@@ -717,6 +719,82 @@ TEST(ProcedurePages, DeparturesAndArrivalsNarrowAndOfferTransitions) {
   EXPECT_EQ(cdu.Data("R1"), "<ACT> ILS10R");
   EXPECT_EQ(cdu.session().fmc()->arrivalRunway.view(), "10R");
   EXPECT_EQ(cdu.Label("R2"), "TRANS");
+}
+
+// Each choice's key again takes out what it put in, on both sides, the inner choices first: the
+// slot empties and the route is what it was before the choice.
+TEST(ProcedurePages, EachChoiceComesOutByItsKeyAgain) {
+  ProcedureRoute cdu(kSeattle, kPortland);
+  const auto rowShowing = [&](std::string_view name) -> std::string {
+    for (const char* row : {"L1", "L2", "L3", "L4", "L5", "R1", "R2", "R3", "R4", "R5"}) {
+      if (cdu.Data(row).find(name) != std::string::npos) return row;
+    }
+    return "";
+  };
+  struct Step {
+    ProcedureSlot slot;
+    std::string name;
+    std::uint32_t waypointsBefore;
+  };
+  std::vector<Step> steps;
+  // Chooses `name` on the page shown and keeps what the route was before.
+  const auto choose = [&](ProcedureSlot slot, std::string_view name) {
+    ASSERT_FALSE(name.empty());
+    const std::string row = rowShowing(name);
+    ASSERT_NE(row, "") << name;
+    const std::uint32_t before = cdu.fmc().waypointCount;
+    cdu.Lsk(row);
+    cdu.Settle();
+    ASSERT_TRUE(ChosenIn(cdu.fmc(), slot).chosen) << name;
+    steps.push_back({slot, std::string(name), before});
+  };
+  const auto firstTransitionOf = [&](ProcedureSlot slot) {
+    const auto transitions = ListTransitions(ChosenIn(cdu.fmc(), slot).index);
+    return transitions.empty() ? std::string() : std::string(transitions.front().name.view());
+  };
+  // Takes the choices out, the last first, on the page `page` opens.
+  const auto takeOut = [&](std::string_view page) {
+    while (!steps.empty()) {
+      const Step step = steps.back();
+      steps.pop_back();
+      cdu.Click("DEP/ARR Page");
+      cdu.Lsk(page);
+      const std::string row = rowShowing(step.name + " <ACT>").empty()
+                                  ? rowShowing("<ACT> " + step.name)
+                                  : rowShowing(step.name + " <ACT>");
+      ASSERT_NE(row, "") << step.name;
+      cdu.Lsk(row);
+      cdu.Settle();
+      EXPECT_FALSE(ChosenIn(cdu.fmc(), step.slot).chosen) << step.name;
+      EXPECT_EQ(cdu.fmc().waypointCount, step.waypointsBefore) << step.name;
+    }
+  };
+
+  cdu.Click("DEP/ARR Page");
+  cdu.Lsk("L1");
+  ASSERT_EQ(cdu.Title(), "KSEA DEPARTURES");
+  cdu.Lsk(rowShowing("16L"));
+  choose(ProcedureSlot::kSid, "ELMAA5");
+  choose(ProcedureSlot::kSidTransition, firstTransitionOf(ProcedureSlot::kSid));
+  takeOut("L1");
+
+  cdu.Click("DEP/ARR Page");
+  cdu.Lsk("R2");
+  ASSERT_EQ(cdu.Title(), "KPDX ARRIVALS");
+  // An approach with transitions first: the runway it chooses stays when it goes, and with the
+  // runway the STAR's runway transition.
+  std::string approach;
+  for (const ProcedureOption& option : ListApproaches("KPDX")) {
+    if (!ListTransitions(option.index).empty()) {
+      approach = ApproachDisplayName(option.index).view();
+      break;
+    }
+  }
+  choose(ProcedureSlot::kApproach, approach);
+  choose(ProcedureSlot::kApproachTransition, firstTransitionOf(ProcedureSlot::kApproach));
+  choose(ProcedureSlot::kStar, "HELNS6");
+  choose(ProcedureSlot::kStarTransition, firstTransitionOf(ProcedureSlot::kStar));
+  takeOut("R2");
 }
 
 }  // namespace
