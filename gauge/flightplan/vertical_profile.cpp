@@ -424,16 +424,19 @@ double DiveStepDistanceNm(const PerformanceProfile& profile, double fromFt, doub
          kMinutesPerHour;
 }
 
-// Where a straight step from a, above the path, down to b first comes down to the descent path
-// (bisection on the step).
-ProfileNode StepComesDownToPath(const DescentPath& path, const ProfileNode& a, ProfileNode b) {
+// Where a straight step from a to b first reaches the descent path: coming down to it from
+// above, or up to it from below (bisection on the step).
+ProfileNode StepMeetsPath(const DescentPath& path, const ProfileNode& a, ProfileNode b,
+                          bool fromAbove) {
   double low = 0;
   double high = 1;
   for (int n = 0; n < kCrossingIterations; ++n) {
     const double f = (low + high) / 2;
     const double toGo = a.toGoNm + f * (b.toGoNm - a.toGoNm);
     const double altitude = a.altitudeFt + f * (b.altitudeFt - a.altitudeFt);
-    (altitude <= path.AltitudeAt(toGo) ? high : low) = f;
+    const double pathFt = path.AltitudeAt(toGo);
+    const bool reached = fromAbove ? altitude <= pathFt : altitude >= pathFt;
+    (reached ? high : low) = f;
   }
   b.toGoNm = a.toGoNm + high * (b.toGoNm - a.toGoNm);
   b.altitudeFt = a.altitudeFt + high * (b.altitudeFt - a.altitudeFt);
@@ -465,7 +468,7 @@ ProfileNode DescendFromFloor(const PerformanceProfile& profile, const DescentPat
       step.toGoNm = stopAt;
     }
     if (step.altitudeFt <= path.AltitudeAt(step.toGoNm) + kSameAltitudeFt) {
-      out.push_back(StepComesDownToPath(path, here, step));
+      out.push_back(StepMeetsPath(path, here, step, /*fromAbove=*/true));
       return out.back();
     }
     if (step.toGoNm <= kSamePlaceNm) break;
@@ -513,21 +516,6 @@ void DescendFromFloors(const PredictionInputs& in, const PerformanceProfile& pro
   work.descent.swap(out);
 }
 
-// Where a straight step from a to b first meets the descent path (bisection on the step).
-ProfileNode StepMeetsPath(const DescentPath& path, ProfileNode a, ProfileNode b) {
-  double low = 0;
-  double high = 1;
-  for (int n = 0; n < kCrossingIterations; ++n) {
-    const double f = (low + high) / 2;
-    const double toGo = a.toGoNm + f * (b.toGoNm - a.toGoNm);
-    const double altitude = a.altitudeFt + f * (b.altitudeFt - a.altitudeFt);
-    (altitude >= path.AltitudeAt(toGo) ? high : low) = f;
-  }
-  b.toGoNm = a.toGoNm + high * (b.toGoNm - a.toGoNm);
-  b.altitudeFt = a.altitudeFt + high * (b.altitudeFt - a.altitudeFt);
-  return b;
-}
-
 // The climb forwards from the aircraft; true when it met the descent path before the level.
 // From the take-off `sinceRotation` is 0; negative for a climb long after it.
 bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile, std::uint32_t next,
@@ -553,7 +541,7 @@ bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile, s
     // The path at the cruise level is not met: the climb levels off under it.
     const double pathFt = descent.AltitudeAt(step.toGoNm);
     if (pathFt < topFt - kSameAltitudeFt && step.altitudeFt >= pathFt) {
-      path.push_back(StepMeetsPath(descent, here, step));
+      path.push_back(StepMeetsPath(descent, here, step, /*fromAbove=*/false));
       return true;
     }
     path.push_back(step);

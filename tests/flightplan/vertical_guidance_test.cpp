@@ -37,6 +37,15 @@ struct Route {
   }
 };
 
+// One case of a table: the active waypoint, the phase, the waypoint being passed, and the
+// altitude the guidance should select.
+struct GuidanceCase {
+  std::uint32_t active;
+  bool descending;
+  std::int32_t selectedFt;
+  std::uint32_t passing = kNotPassing;
+};
+
 TEST(VerticalGuidance, SelectsTheConstraintsAheadInTheirPhase) {
   Route route;
   route.windows[1] = {-kNone, 5000};   // at or below 5000 in the climb
@@ -44,13 +53,7 @@ TEST(VerticalGuidance, SelectsTheConstraintsAheadInTheirPhase) {
   route.windows[6] = {15000, kNone};   // at or above 15000 in the descent
   route.windows[7] = {-kNone, 11000};  // at or below 11000
   route.windows[8] = {6000, 8000};     // between 6000 and 8000
-  struct Case {
-    std::uint32_t active;
-    bool descending;
-    std::int32_t selectedFt;
-    std::uint32_t passing = kNotPassing;
-  };
-  const Case cases[] = {
+  const GuidanceCase cases[] = {
       {1, false, 5000},      // held under the first climb ceiling
       {2, false, 12000},     // raised once it is passed
       {4, false, 35000},     // then the cruise level
@@ -64,7 +67,7 @@ TEST(VerticalGuidance, SelectsTheConstraintsAheadInTheirPhase) {
       {9, true, 6000, 8},    // the lower limit of a between, through its turn
       {2, false, 12000, 1},  // a climb ceiling being passed holds nothing
   };
-  for (const Case& c : cases) {
+  for (const GuidanceCase& c : cases) {
     EXPECT_EQ(route.Guided(c.active, c.descending, c.passing), c.selectedFt)
         << "active " << c.active << (c.descending ? " descending" : "") << " passing " << c.passing;
   }
@@ -82,13 +85,7 @@ TEST(VerticalGuidance, InTheDescentSelectsThePredictedAltitudeAtTheActiveWaypoin
   predicted[7] = 15000;
   predicted[8] = 9000;  // a path above the ceiling is taken down to it
   predicted[9] = 400;
-  struct Case {
-    std::uint32_t active;
-    bool descending;
-    std::int32_t selectedFt;
-    std::uint32_t passing = kNotPassing;
-  };
-  const Case cases[] = {
+  const GuidanceCase cases[] = {
       {5, false, 35000},     // before the top of descent: the cruise level
       {5, true, 31000},      // not yet down to the ceiling further on
       {6, true, 23000},      //
@@ -97,7 +94,7 @@ TEST(VerticalGuidance, InTheDescentSelectsThePredictedAltitudeAtTheActiveWaypoin
       {9, true, 1900},       // never below the approach altitude
       {9, true, 8000, 8},    // nor below the waypoint being passed
   };
-  for (const Case& c : cases) {
+  for (const GuidanceCase& c : cases) {
     GuidanceInputs in;
     in.waypoints = route.waypoints.data();
     in.count = static_cast<std::uint32_t>(route.waypoints.size());
