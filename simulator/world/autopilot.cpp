@@ -17,9 +17,11 @@ constexpr double kLineUpSeconds = 2.0;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerMinute = 60;
 // Cross-track error turned into an intercept angle, up to a limit; on the final approach more
-// sharply, so that a wide turn onto it is taken out before the runway.
+// sharply: the offset left after a wide turn onto it decays within about a third of a mile, so
+// that the aircraft is on the centre line (kMostTouchdownOffsetMetres) when it reaches the runway
+// instead of a few metres off it and going round again for ever.
 constexpr double kInterceptDegPerNm = 30;
-constexpr double kFinalInterceptDegPerNm = 60;
+constexpr double kFinalInterceptDegPerNm = 180;
 constexpr double kMostInterceptDeg = 30;
 // Sharper turns than this are anticipated as this one: the aircraft turns back later.
 constexpr double kMostAnticipatedTurnDeg = 120;
