@@ -46,6 +46,8 @@ constexpr double kRolloutShareOfRunway = 0.6;
 constexpr double kShortestRolloutMetres = 400;
 constexpr double kRolloutWithoutRunwayMetres = 1200;
 constexpr double kNoRouteNm = 1e6;
+// Slower than this up or down is level flight.
+constexpr double kLevelFpm = 100;
 
 navdb::Position PositionOf(const Aircraft& aircraft) {
   return {aircraft.latitude, aircraft.longitude};
@@ -533,7 +535,13 @@ void Autopilot::Touchdown(Aircraft& aircraft, const std::optional<RunwayTarget>&
 }
 
 double Autopilot::BurnLbPerHour(const Aircraft& aircraft) const {
-  return performance_.FuelBurnLbPerHour(phase_, aircraft.totalWeightLb(), aircraft.altitudeFeet);
+  // Held level on the way down (at a selected altitude or a constraint) the engines give the
+  // thrust of level flight, not idle.
+  const bool levelOnTheWayDown =
+      (phase_ == FlightPhase::kDescent || phase_ == FlightPhase::kApproach) && !aircraft.onGround &&
+      std::fabs(aircraft.verticalSpeedFpm) < kLevelFpm;
+  return performance_.FuelBurnLbPerHour(levelOnTheWayDown ? FlightPhase::kCruise : phase_,
+                                        aircraft.totalWeightLb(), aircraft.altitudeFeet);
 }
 
 void Autopilot::Burn(Aircraft& aircraft, double lbPerHour, double seconds) const {
