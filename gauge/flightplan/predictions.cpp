@@ -194,6 +194,7 @@ void UpdatePredictions(FMC& fmc) {
     state.toRunway.back().legDistance = 0;
     in.waypoints = state.toRunway.data();
     in.count = fmc.waypointCount - 1;
+    in.endsAtRunway = true;
   }
   const std::uint32_t count = state.results.computationCount;
   ComputePredictions(in, *profile, state.work, state.results);

@@ -101,7 +101,6 @@ std::int32_t GuidedAltitudeFt(const GuidanceInputs& in) {
       descentFloorFt =
           std::max(descentFloorFt, std::min(passingFt, in.windows[in.passing].ceilingFt));
     }
-    selectedFt = std::min(selectedFt, approachFt + kMostDescentFtPerNm * in.directToDestinationNm);
     selectedFt = std::max({selectedFt, descentFloorFt, approachFt});
     selectedFt = std::min(selectedFt, in.cruiseAltitudeFt);
   }
@@ -182,9 +181,6 @@ void UpdateVerticalGuidance(FMC& fmc) {
     }
   }
   in.predictedFt = state.predictedFt.data();
-  const RouteWaypoint& destination = fmc.waypoints[fmc.waypointCount - 1];
-  in.directToDestinationNm = FMC::DistanceNm(
-      fmc.GetAircraftPosition(), Position{destination.latitude, destination.longitude});
   const std::int32_t selectedFt = GuidedAltitudeFt(in);
   if (selectedFt == state.selectedFt || selectedFt < 0) return;
   state.selectedFt = selectedFt;

@@ -12,16 +12,13 @@
 //     below an at, at or above or between (lower) constraint of a descent waypoint ahead, nor
 //     below the predicted altitude of the waypoint being passed: these hold the aircraft up until
 //     its waypoint, through the fly-by turn, until the aircraft is past it, though the next
-//     waypoint is active from the turn's start. Nor ever above the approach altitude plus
-//     kMostDescentFtPerNm for each mile straight to the destination: a route that winds far
-//     more than predicted (legs shorter than the turns) still ends low enough to land.
+//     waypoint is active from the turn's start.
 // Climb and descent waypoints are told apart as the predictions tell them: a waypoint in the
 // first half of the route belongs to the climb.
 //
 //   UpdateVerticalGuidance(fmc);   // the route cache's refresh, after the predictions
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 #include "core/records.h"
@@ -34,9 +31,6 @@ class FMC;
 // The approach altitude's height above the destination, from which the aircraft joins the 3°
 // path to the runway.
 inline constexpr double kApproachHeightFt = 1500;
-// The steepest descent the guidance plans on straight to the destination: well inside what the
-// aircraft can dive (3,500 ft/min at 250 kt is 840 ft/NM), to leave room for the turns.
-inline constexpr double kMostDescentFtPerNm = 500;
 
 struct GuidanceInputs {
   const RouteWaypoint* waypoints = nullptr;  // the route cache
@@ -50,9 +44,6 @@ struct GuidanceInputs {
   std::uint32_t passing = 0xFFFFFFFFu;
   // The predicted altitude at each waypoint (NaN where none), or null without predictions.
   const double* predictedFt = nullptr;
-  // Straight from the aircraft to the destination: however long the route still is, the
-  // aircraft is never guided higher than it can come down from over this distance.
-  double directToDestinationNm = INFINITY;
 };
 
 // The altitude to select, in whole feet.

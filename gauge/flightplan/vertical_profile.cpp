@@ -761,6 +761,74 @@ void ShiftDescentTimes(const PredictionInputs& in, const ProfileWork& work,
   }
 }
 
+// The true airspeed of the approach speed that applies this far from the destination; infinite
+// further out.
+double ApproachTasKt(double toGoNm, double altitudeFt) {
+  double tas = kInfinity;
+  for (const ApproachSpeed& speed : kApproachSpeeds) {
+    if (toGoNm <= speed.withinNm) tas = TrueAirspeedOfCasKt(speed.casKt, altitudeFt);
+  }
+  return tas;
+}
+
+// From the top of descent the guidance selects, waypoint by waypoint, the altitude the path on
+// the legs' own lengths has at the active waypoint: the aircraft comes down to it at its rate and
+// holds it, and aims for the next one once the waypoint is sequenced, where its turn begins.
+// It passes each waypoint that high: lower than the path read by time where it caught up with
+// a level, higher where the turns cut the legs shorter than it can come down.
+void PursueDescentAltitudes(const PredictionInputs& in, const PerformanceProfile& profile,
+                            std::uint32_t first, double topOfDescentToGo, double topFt,
+                            const ProfileWork& work, RoutePredictions& out) {
+  if (!std::isfinite(topOfDescentToGo) || work.legsDescent.empty()) return;
+  const DescentPath legs(work.legsDescent);
+  double altitude = topFt;
+  double flownNm = 0;  // from the top of descent, as the aircraft flies the turns
+  double cutSoFar = 0;
+  // Down from `altitude` towards `target` over `distanceNm`, no lower, step by step as the
+  // path is built; slower, so steeper, at the approach speeds near the destination.
+  auto descend = [&](double target, double distanceNm) {
+    double toGoNm = topOfDescentToGo - flownNm - cutSoFar;
+    while (distanceNm > 0 && altitude > target + kSameAltitudeFt) {
+      const double lower = NextStepDown(altitude, target);
+      const double middle = (altitude + lower) / 2;
+      const double speedKt = std::min(ScheduleSpeed(profile, FlightPhase::kDescent, middle).trueAirspeedKt,
+                                      ApproachTasKt(toGoNm, middle));
+      const double stepNm = (altitude - lower) / RateFpm(profile, FlightPhase::kDescent, middle) *
+                            speedKt / kMinutesPerHour;
+      if (!(stepNm > 0)) return;
+      if (stepNm > distanceNm) {
+        altitude -= (altitude - lower) * distanceNm / stepNm;
+        return;
+      }
+      distanceNm -= stepNm;
+      toGoNm -= stepNm;
+      altitude = lower;
+    }
+  };
+  // Without the runway's waypoint the aircraft turns from the last waypoint onto a final of
+  // its own, passing it as the passages have it.
+  const std::uint32_t end = in.endsAtRunway ? in.count - 1 : in.count - 2;
+  for (std::uint32_t i = std::max(first, 1u); i < end; ++i) {
+    if (work.toGoNm[i] >= topOfDescentToGo || IsClimbWaypoint(work, i)) continue;
+    const FlyByTurn turn = TurnAt(
+        in, i, ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt);
+    const double toWaypointNm = topOfDescentToGo - work.toGoNm[i] - cutSoFar;
+    const double target = legs.AltitudeAt(work.toGoNm[i]);
+    // To the turn's start aiming at this waypoint's altitude, then at the next one's (no lower
+    // than this one's floor) to where it passes nearest.
+    descend(target, toWaypointNm - turn.leadNm - flownNm);
+    flownNm = std::max(flownNm, toWaypointNm - turn.leadNm);
+    const double next = std::max(legs.AltitudeAt(work.toGoNm[i + 1]), DescentFloorAt(in, work, i));
+    descend(next, toWaypointNm - turn.passNm - flownNm);
+    flownNm = std::max(flownNm, toWaypointNm - turn.passNm);
+    cutSoFar += turn.cutNm;
+    // Where the turns leave too little room, the waypoint's ceiling still holds: the guidance
+    // never selects above it.
+    if (in.windows != nullptr) altitude = std::min(altitude, in.windows[i].ceilingFt);
+    if (out.waypoints[i].valid) out.waypoints[i].altitudeFt = altitude;
+  }
+}
+
 void Invalidate(RoutePredictions& out, std::uint32_t count) {
   out.valid = false;
   out.waypoints.assign(count, WaypointPrediction{});
@@ -812,6 +880,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   for (int pass = 0; pass < kPathPasses; ++pass) {
     BuildDescentPath(in, profile, first, startToGo, topFt, work);
     DescendFromFloors(in, profile, work);
+    if (pass == 0) work.legsDescent = work.descent;
     pathReachesLevel = work.descent.back().altitudeFt >= topFt - kSameAltitudeFt;
     topOfDescentToGo = pathReachesLevel ? work.descent.back().toGoNm : kInfinity;
     ResetPassages(work);
@@ -869,6 +938,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
       PlaceClimbPassages(in, profile, first, topOfDescentToGo, topFt, work);
   Integrate(in, profile, first, work, out, topOfClimbNode, topOfDescentNode);
   ShiftDescentTimes(in, work, topOfDescentToGo, savedSeconds, out);
+  PursueDescentAltitudes(in, profile, first, topOfDescentToGo, topFt, work, out);
   // On the ground there, whatever the path's rounding.
   out.waypoints[in.count - 1].altitudeFt = in.waypoints[in.count - 1].altitude;
   if (out.topOfClimb.valid) PlacePoint(in, work, first, startToGo, out.topOfClimb);

@@ -39,6 +39,9 @@ struct PredictionInputs {
   double utcSeconds = 0;
   double cruiseAltitudeFt = 0;
   double reserveFuelLb = kReserveFuelLb;
+  // The last waypoint is the arrival runway's, reached straight down the approach's last leg;
+  // otherwise the aircraft turns from the waypoint before it onto a final of its own.
+  bool endsAtRunway = false;
 };
 
 // A point of the vertical profile; the segment that ends at it is flown in `phase`, level or
@@ -68,6 +71,9 @@ struct ProfileWork {
   std::vector<double> descentCeilingFt;
   std::vector<ProfileNode> descent;  // backwards from the destination, distance to go rising
   std::vector<ProfileNode> raised;   // the descent again while it is raised after floors
+  // The descent path on the legs' own lengths, each constraint at its waypoint: what the
+  // predictions made in the descent show, and the vertical guidance selects waypoint by waypoint.
+  std::vector<ProfileNode> legsDescent;
   std::vector<ProfileNode> path;     // forwards from the aircraft, distance to go falling
 };
 

@@ -17,9 +17,11 @@ constexpr double kLineUpSeconds = 2.0;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerMinute = 60;
 // Cross-track error turned into an intercept angle, up to a limit; on the final approach more
-// sharply, so that a wide turn onto it is taken out before the runway.
+// sharply: the offset left after a wide turn onto it decays within about a third of a mile, so
+// that the aircraft is on the centre line (kMostTouchdownOffsetMetres) when it reaches the runway
+// instead of a few metres off it and going round again for ever.
 constexpr double kInterceptDegPerNm = 30;
-constexpr double kFinalInterceptDegPerNm = 60;
+constexpr double kFinalInterceptDegPerNm = 180;
 constexpr double kMostInterceptDeg = 30;
 // Sharper turns than this are anticipated as this one: the aircraft turns back later.
 constexpr double kMostAnticipatedTurnDeg = 120;
@@ -44,6 +46,8 @@ constexpr double kRolloutShareOfRunway = 0.6;
 constexpr double kShortestRolloutMetres = 400;
 constexpr double kRolloutWithoutRunwayMetres = 1200;
 constexpr double kNoRouteNm = 1e6;
+// Slower than this up or down is level flight.
+constexpr double kLevelFpm = 100;
 
 navdb::Position PositionOf(const Aircraft& aircraft) {
   return {aircraft.latitude, aircraft.longitude};
@@ -531,7 +535,13 @@ void Autopilot::Touchdown(Aircraft& aircraft, const std::optional<RunwayTarget>&
 }
 
 double Autopilot::BurnLbPerHour(const Aircraft& aircraft) const {
-  return performance_.FuelBurnLbPerHour(phase_, aircraft.totalWeightLb(), aircraft.altitudeFeet);
+  // Held level on the way down (at a selected altitude or a constraint) the engines give the
+  // thrust of level flight, not idle.
+  const bool levelOnTheWayDown =
+      (phase_ == FlightPhase::kDescent || phase_ == FlightPhase::kApproach) && !aircraft.onGround &&
+      std::fabs(aircraft.verticalSpeedFpm) < kLevelFpm;
+  return performance_.FuelBurnLbPerHour(levelOnTheWayDown ? FlightPhase::kCruise : phase_,
+                                        aircraft.totalWeightLb(), aircraft.altitudeFeet);
 }
 
 void Autopilot::Burn(Aircraft& aircraft, double lbPerHour, double seconds) const {

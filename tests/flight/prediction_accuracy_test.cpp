@@ -228,10 +228,10 @@ TEST(PredictionAccuracy, TheStandInFliesWhatTheFmcPredicts) {
 }
 
 // The clearances with their procedures do not yet fly what is predicted: the climb on the SID
-// passes its first fixes, round the reversal onto the departure's intercept, lower than
-// predicted, and on the arrival with the trombone the predictions read the approach's fixes
-// further up the path than they are flown, so the predicted path holds its level where the
-// aircraft, guided down within reach of the runway, is already lower.
+// passes its first fix, round the reversal onto the departure's intercept, lower than
+// predicted, and the fixes near the top of climb higher; the last fixes before the approach's
+// final come lower than predicted; and the aircraft lands later than predicted, most after the
+// trombone, by up to the limit.
 TEST(PredictionAccuracy, DISABLED_ClearancesWithProceduresFlyWhatTheFmcPredicts) {
   const RouteCase cases[] = {
       {Look::kAirbus, "ksea_kpdx_direct.pln", 150000, 30000, &kElmaaHelns},
