@@ -11,6 +11,7 @@
 
 #include "core/records.h"
 #include "flightplan/predictions.h"
+#include "flightplan/turn_passages.h"
 #include "navdata/performance_profile.h"
 
 namespace corvela {
@@ -75,6 +76,13 @@ struct ProfileWork {
   // predictions made in the descent show, and the vertical guidance selects waypoint by waypoint.
   std::vector<ProfileNode> legsDescent;
   std::vector<ProfileNode> path;     // forwards from the aircraft, distance to go falling
+  std::vector<FlyByTurn> sharpTurn;  // the turns of the waypoints flown through a sharp one
+  // The last miles, from where the aircraft passes the last waypoint before the destination
+  // to the landing: their length along the path (NaN when not in the descent), then their
+  // time and fuel.
+  double landingRunNm = 0;
+  double landingRunSeconds = 0;
+  double landingRunFuelLb = 0;
 };
 
 // Fills `out` (all but computationCount); out.valid is false when nothing can be predicted.
