@@ -151,7 +151,7 @@ void FlySharpTurn(const RouteWaypoint* waypoints, const double* toGoNm, std::uin
   bool nearing = true;
   double nearestNm = leadNm;
   for (double t = 0; t < kLongestFollowSeconds; t += kStepSeconds) {
-    const double targetKt = speed.TargetKt(Distance(here, route.At(active)) + toGoNm[active]);
+    const double targetKt = speed.TargetKt(Distance(here, route.At(active)) + toGoNm[active], t);
     speedKt += std::clamp(targetKt - speedKt, -kTurnSpeedChangeKtPerS * kStepSeconds,
                           kTurnSpeedChangeKtPerS * kStepSeconds);
     radiusNm = TurnRadiusNm(speedKt);

@@ -41,10 +41,11 @@ struct FlyByTurn {
 double TurnRadiusNm(double speedKt);
 
 // The speed the aircraft holds in a turn, by the distance still to fly along the route (slower
-// on the approach); it gathers or loses speed towards it at kTurnSpeedChangeKtPerS.
+// on the approach) and the time since the turn began (going down through 10,000 ft); it gathers
+// or loses speed towards it at kTurnSpeedChangeKtPerS.
 class TurnSpeed {
  public:
-  virtual double TargetKt(double toGoNm) const = 0;
+  virtual double TargetKt(double toGoNm, double seconds) const = 0;
 
  protected:
   ~TurnSpeed() = default;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <limits>
 
 #include "base/units.h"
 #include "flightplan/route_annotations.h"
@@ -198,23 +198,27 @@ double DescentTurnSpeedKt(const ScheduledSpeed& speed, double toGoNm, double alt
 class SteadySpeed final : public TurnSpeed {
  public:
   explicit SteadySpeed(double speedKt) : speedKt_(speedKt) {}
-  double TargetKt(double) const override { return speedKt_; }
+  double TargetKt(double, double) const override { return speedKt_; }
 
  private:
   double speedKt_;
 };
 
-// The descent's speed at an altitude, slower on the approach.
+// The descent's speed, the aircraft going down at its rate from the turn's start: slower below
+// 10,000 ft and on the approach.
 class DescentTurnSpeed final : public TurnSpeed {
  public:
-  DescentTurnSpeed(const ScheduledSpeed& speed, double altitudeFt)
-      : speedKt_(speed.trueAirspeedKt), altitudeFt_(altitudeFt) {}
-  double TargetKt(double toGoNm) const override {
-    return std::min(speedKt_, ApproachTasKt(toGoNm, altitudeFt_));
+  DescentTurnSpeed(const PerformanceProfile& profile, double altitudeFt)
+      : profile_(profile), altitudeFt_(altitudeFt) {}
+  double TargetKt(double toGoNm, double seconds) const override {
+    const double rate = RateFpm(profile_, FlightPhase::kDescent, altitudeFt_);
+    const double altitude = std::max(0.0, altitudeFt_ - rate * seconds / kSecondsPerMinute);
+    return std::min(ScheduleSpeed(profile_, FlightPhase::kDescent, altitude).trueAirspeedKt,
+                    ApproachTasKt(toGoNm, altitude));
   }
 
  private:
-  double speedKt_;
+  const PerformanceProfile& profile_;
   double altitudeFt_;
 };
 
@@ -224,23 +228,26 @@ class DescentTurnSpeed final : public TurnSpeed {
 class RouteTurns {
  public:
   RouteTurns(const PredictionInputs& in, ProfileWork& work) : in_(in), work_(work) {}
+  // Whether waypoint i is passed in the flight through a sharp turn before it.
+  bool Flown(std::uint32_t i) const {
+    return i > sharpFrom_ && i - sharpFrom_ < work_.sharpTurn.size();
+  }
   // Asked with i rising; `speed` is what the aircraft holds from the turn's start on.
   FlyByTurn At(std::uint32_t i, double speedKt, const TurnSpeed& speed) {
-    std::vector<FlyByTurn>& flown_ = work_.sharpTurn;
-    if (sharpFrom_ && i > *sharpFrom_ && i - *sharpFrom_ < flown_.size()) {
-      return flown_[i - *sharpFrom_];
-    }
+    std::vector<FlyByTurn>& flown = work_.sharpTurn;
+    if (Flown(i)) return flown[i - sharpFrom_];
     if (!IsSharpTurn(in_.waypoints, in_.count, i)) return TurnAt(in_, i, speedKt);
     FlySharpTurn(in_.waypoints, work_.toGoNm.data(), in_.count, i, speedKt, speed,
-                 in_.endsAtRunway, flown_);
+                 in_.endsAtRunway, flown);
     sharpFrom_ = i;
-    return flown_.front();
+    return flown.front();
   }
 
  private:
   const PredictionInputs& in_;
   ProfileWork& work_;
-  std::optional<std::uint32_t> sharpFrom_;
+  // The waypoint of the last sharp turn flown; none yet: past any route.
+  std::uint32_t sharpFrom_ = std::numeric_limits<std::uint32_t>::max();
 };
 
 bool IsClimbWaypoint(const ProfileWork& work, std::uint32_t i) {
@@ -335,7 +342,7 @@ void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& 
     const double altitude = path.AltitudeAt(work.toGoNm[i]);
     const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
     const FlyByTurn turn = turns.At(i, DescentTurnSpeedKt(speed, work.toGoNm[i], altitude),
-                                    DescentTurnSpeed(speed, altitude));
+                                    DescentTurnSpeed(profile, altitude));
     const double passed = std::min(
         {work.toGoNm[i] + cutSoFar + turn.passNm, topOfDescentToGo, work.passedAtNm[i - 1]});
     work.passedAtNm[i] = passed;
@@ -871,11 +878,21 @@ void PursueDescentAltitudes(const PredictionInputs& in, const PerformanceProfile
   RouteTurns turns(in, work);
   for (std::uint32_t i = std::max(first, 1u); i < end; ++i) {
     if (work.toGoNm[i] >= topOfDescentToGo || IsClimbWaypoint(work, i)) continue;
-    const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
-    const FlyByTurn turn = turns.At(i, DescentTurnSpeedKt(speed, work.toGoNm[i], altitude),
-                                    DescentTurnSpeed(speed, altitude));
     const double toWaypointNm = topOfDescentToGo - work.toGoNm[i] - cutSoFar;
     const double target = legs.AltitudeAt(work.toGoNm[i]);
+    if (!turns.Flown(i)) {
+      // Down to about where the turn starts first: it is flown at the speed of that altitude.
+      const double lead =
+          TurnAt(in, i,
+                 DescentTurnSpeedKt(ScheduleSpeed(profile, FlightPhase::kDescent, altitude),
+                                    work.toGoNm[i], altitude))
+              .leadNm;
+      descend(target, toWaypointNm - lead - flownNm);
+      flownNm = std::max(flownNm, toWaypointNm - lead);
+    }
+    const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
+    const FlyByTurn turn = turns.At(i, DescentTurnSpeedKt(speed, work.toGoNm[i], altitude),
+                                    DescentTurnSpeed(profile, altitude));
     // To the turn's start aiming at this waypoint's altitude, then at the next one's (no lower
     // than this one's floor) to where it passes nearest.
     descend(target, toWaypointNm - turn.leadNm - flownNm);
