@@ -122,12 +122,6 @@ double TurnRadiusNm(double speedKt) {
          kMetresPerNm;
 }
 
-bool IsSharpTurn(const RouteWaypoint* waypoints, std::uint32_t count, std::uint32_t i) {
-  if (i == 0 || i + 1 >= count) return false;
-  const PlaneRoute route(waypoints, count, i);
-  return std::fabs(route.TurnRadAt(i)) > kMostAnticipatedTurnDeg * units::kRadiansPerDegree;
-}
-
 void FlySharpTurn(const RouteWaypoint* waypoints, const double* toGoNm, std::uint32_t count,
                   std::uint32_t first, double speedKt, const TurnSpeed& speed, bool toRunway,
                   std::vector<FlyByTurn>& out) {

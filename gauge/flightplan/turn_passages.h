@@ -61,7 +61,4 @@ void FlySharpTurn(const RouteWaypoint* waypoints, const double* toGoNm, std::uin
                   std::uint32_t first, double speedKt, const TurnSpeed& speed, bool toRunway,
                   std::vector<FlyByTurn>& out);
 
-// Whether the turn at waypoint i is sharper than the most anticipated.
-bool IsSharpTurn(const RouteWaypoint* waypoints, std::uint32_t count, std::uint32_t i);
-
 }  // namespace corvela

@@ -140,18 +140,22 @@ Position PositionOfWaypoint(const RouteWaypoint& waypoint) {
   return {waypoint.latitude, waypoint.longitude};
 }
 
+// The turn at waypoint i, radians; 0 at the route's ends.
+double TurnRadAt(const PredictionInputs& in, std::uint32_t i) {
+  if (i == 0 || i + 1 >= in.count) return 0;
+  const Position here = PositionOfWaypoint(in.waypoints[i]);
+  const double inbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i - 1])) + 180;
+  const double outbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i + 1]));
+  return std::fabs(std::remainder(outbound - inbound, 360.0)) * units::kRadiansPerDegree;
+}
+
 // A fly-by turn up to the most anticipated as the aircraft flies it: it starts turning where
 // the turn is anticipated (as far before the waypoint as the turn's radius puts the tangent
 // points, and no earlier than halfway along the leg into it), then turns through the whole
 // turn. A turn fully anticipated ends on the next leg and cuts the corner; one started late
 // ends short of its line.
-FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
+FlyByTurn RoundTurnAt(const PredictionInputs& in, std::uint32_t i, double turn, double speedKt) {
   if (i == 0 || i + 1 >= in.count) return {};
-  const Position here = PositionOfWaypoint(in.waypoints[i]);
-  const double inbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i - 1])) + 180;
-  const double outbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i + 1]));
-  const double turn =
-      std::fabs(std::remainder(outbound - inbound, 360.0)) * units::kRadiansPerDegree;
   const double anticipated =
       std::min(turn, kMostAnticipatedTurnDeg * units::kRadiansPerDegree);
   const double radiusNm = TurnRadiusNm(speedKt);
@@ -173,6 +177,11 @@ FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
   // Nearest the waypoint where the line from the turn's centre to it crosses the turn.
   const double nearestArcNm = radiusNm * std::min(turn, std::atan2(lead, radiusNm));
   return {lead, lead + alongNextNm - arcNm, arcNm, lead - nearestArcNm};
+}
+
+// The turn at waypoint i flown round, whatever its angle.
+FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
+  return RoundTurnAt(in, i, TurnRadAt(in, i), speedKt);
 }
 
 double TrueAirspeedOfCasKt(double casKt, double altitudeFt) {
@@ -236,7 +245,10 @@ class RouteTurns {
   FlyByTurn At(std::uint32_t i, double speedKt, const TurnSpeed& speed) {
     std::vector<FlyByTurn>& flown = work_.sharpTurn;
     if (Flown(i)) return flown[i - sharpFrom_];
-    if (!IsSharpTurn(in_.waypoints, in_.count, i)) return TurnAt(in_, i, speedKt);
+    const double turn = TurnRadAt(in_, i);
+    if (turn <= kMostAnticipatedTurnDeg * units::kRadiansPerDegree) {
+      return RoundTurnAt(in_, i, turn, speedKt);
+    }
     FlySharpTurn(in_.waypoints, work_.toGoNm.data(), in_.count, i, speedKt, speed,
                  in_.endsAtRunway, flown);
     sharpFrom_ = i;
