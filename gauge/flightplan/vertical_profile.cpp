@@ -364,7 +364,8 @@ void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& 
       // the last miles of the path, at the approach's speeds.
       work.passedAtNm[i + 1] = 0;
       work.passedLowerFt[i + 1] = 0;
-      work.landingRunNm = std::max(0.0, work.toGoNm[i] + turn.passNm - turn.cutNm);
+      const double lastLegNm = std::isfinite(in.ownFinalNm) ? in.ownFinalNm : work.toGoNm[i];
+      work.landingRunNm = std::max(0.0, lastLegNm + turn.passNm - turn.cutNm);
     }
     if (i + 2 == in.count && speed.trueAirspeedKt > 0) {
       // Down as fast as it can from the turn's start to its middle, not at the profile's rate;
@@ -826,12 +827,46 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
 }
 
 // The destination is reached the last miles' flight after the last waypoint is passed.
-void LandAfterTheLastWaypoint(const PredictionInputs& in, const ProfileWork& work,
-                              RoutePredictions& out) {
-  if (in.count < 3 || !std::isfinite(work.landingRunSeconds)) return;
+// Flown at the descent's speed, then the approach's, down the 3° path to the field.
+struct FinalRun {
+  double seconds = 0;
+  double fuelLb = 0;
+};
+FinalRun OwnFinalRun(const PerformanceProfile& profile, double runNm, double fieldFt,
+                     double weightLb) {
+  constexpr double kStepNm = 0.5;
+  FinalRun run;
+  for (double toGo = runNm; toGo > 0; toGo -= kStepNm) {
+    const double stepNm = std::min(kStepNm, toGo);
+    const double middle = toGo - stepNm / 2;
+    const double altitude = fieldFt + kGlideFtPerNm * middle;
+    const double speedKt =
+        std::min(ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt,
+                 ApproachTasKt(middle, altitude));
+    if (!(speedKt > 0)) break;
+    const double seconds = stepNm / speedKt * kSecondsPerHour;
+    run.seconds += seconds;
+    run.fuelLb += profile.FuelFlowLbPerHour(FlightPhase::kDescent, weightLb, altitude) *
+                  seconds / kSecondsPerHour;
+  }
+  return run;
+}
+
+void LandAfterTheLastWaypoint(const PredictionInputs& in, const PerformanceProfile& profile,
+                              const ProfileWork& work, RoutePredictions& out) {
+  if (in.count < 3) return;
   const WaypointPrediction& last = out.waypoints[in.count - 2];
   WaypointPrediction& destination = out.waypoints[in.count - 1];
   if (!last.valid || !destination.valid) return;
+  if (std::isfinite(in.ownFinalNm) && std::isfinite(work.landingRunNm)) {
+    const double weightLb = in.grossWeightLb - (in.fuelLb - last.fuelLb);
+    const FinalRun run = OwnFinalRun(profile, work.landingRunNm,
+                                     in.waypoints[in.count - 1].altitude, weightLb);
+    destination.utcSeconds = WrappedUtc(last.utcSeconds + run.seconds);
+    destination.fuelLb = last.fuelLb - run.fuelLb;
+    return;
+  }
+  if (!std::isfinite(work.landingRunSeconds)) return;
   destination.utcSeconds = WrappedUtc(last.utcSeconds + work.landingRunSeconds);
   destination.fuelLb = last.fuelLb - work.landingRunFuelLb;
 }
@@ -1029,7 +1064,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
       PlaceClimbPassages(in, profile, first, topOfDescentToGo, topFt, work);
   Integrate(in, profile, first, work, out, topOfClimbNode, topOfDescentNode);
   ShiftDescentTimes(in, work, topOfDescentToGo, savedSeconds, out);
-  LandAfterTheLastWaypoint(in, work, out);
+  LandAfterTheLastWaypoint(in, profile, work, out);
   PursueDescentAltitudes(in, profile, first, topOfDescentToGo, topFt, work, out);
   // On the ground there, whatever the path's rounding.
   out.waypoints[in.count - 1].altitudeFt = in.waypoints[in.count - 1].altitude;

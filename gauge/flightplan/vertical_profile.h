@@ -43,6 +43,10 @@ struct PredictionInputs {
   // The last waypoint is the arrival runway's, reached straight down the approach's last leg;
   // otherwise the aircraft turns from the waypoint before it onto a final of its own.
   bool endsAtRunway = false;
+  // Otherwise, with the arrival runway known: from the last waypoint before the destination to
+  // the touchdown along the aircraft's own final (to a fix on the runway's centre line, then
+  // down it); NaN when the aircraft flies the last leg.
+  double ownFinalNm = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A point of the vertical profile; the segment that ends at it is flown in `phase`, level or
