@@ -7,12 +7,15 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "base/units.h"
 #include "core/fmc.h"
 #include "flightplan/route_annotations.h"
 #include "flightplan/vertical_profile.h"
 #include "hostapi/sim_host.h"
 #include "navdata/gps_module_link.h"
+#include "navdata/magnetic_variation.h"
 
 namespace corvela {
 
@@ -107,14 +110,68 @@ std::uint32_t ActiveIndex(FMC& fmc) {
   return active > 0 && active < fmc.waypointCount ? static_cast<std::uint32_t>(active) : 0;
 }
 
+// The aircraft's own final starts this far out, and it touches down this far past the
+// threshold.
+constexpr double kOwnFinalNm = 8;
+constexpr double kTouchdownPastThresholdNm = 0.16;
+constexpr double kMetresPerNm = 1852;
+// About the speed of the turn onto the final, slowing for the approach.
+constexpr double kFinalTurnSpeedKt = 210;
+
 // The waypoint before the destination when it is the arrival runway's: the aircraft lands there,
 // down the approach's path, and never flies on to the airport's own point.
+
 bool EndsAtArrivalRunway(const FMC& fmc, std::uint32_t active) {
   const std::uint32_t count = fmc.waypointCount;
   if (count < 3 || active + 1 >= count || fmc.arrivalRunway.view().empty()) return false;
   const std::string_view ident = fmc.waypoints[count - 2].ident.view();
   return ident.size() > 2 && ident.substr(0, 2) == "RW" &&
          ident.substr(2) == fmc.arrivalRunway.view();
+}
+
+class SteadyFinalSpeed final : public TurnSpeed {
+ public:
+  double TargetKt(double, double) const override { return kFinalTurnSpeedKt; }
+};
+
+// From the last waypoint to the final's fix and down the final to the touchdown, as flown: the
+// turn onto the final (often a reversal) cuts it short or flies further.
+double FinalLegsNm(const RouteWaypoint& last, Position fix, Position touchdown) {
+  RouteWaypoint legs[3] = {last, last, last};
+  legs[1].latitude = fix.latitude;
+  legs[1].longitude = fix.longitude;
+  legs[2].latitude = touchdown.latitude;
+  legs[2].longitude = touchdown.longitude;
+  legs[0].legDistance = FMC::DistanceNm({last.latitude, last.longitude}, fix);
+  legs[1].legDistance = FMC::DistanceNm(fix, touchdown);
+  legs[2].legDistance = 0;
+  const double toGoNm[3] = {legs[0].legDistance + legs[1].legDistance, legs[1].legDistance, 0};
+  std::vector<FlyByTurn> turn;
+  FlySharpTurn(legs, toGoNm, 3, 1, kFinalTurnSpeedKt, SteadyFinalSpeed(), true, turn);
+  return std::max(0.0, toGoNm[0] - turn.front().cutNm);
+}
+
+// The aircraft's own final when the route does not end at the arrival runway's waypoint: from
+// the waypoint before the destination to a fix kOwnFinalNm out on the runway's centre line,
+// then down it to the touchdown; NaN without the runway. The GPS gives one position for a
+// runway, its middle: the threshold lies half its length back.
+double OwnFinalNm(const FMC& fmc) {
+  const AirportRecord& airport = fmc.arrivalAirport;
+  if (fmc.waypointCount < 3 || fmc.arrivalRunway.view().empty()) return NAN;
+  for (std::uint32_t i = 0; i < airport.runwayEndCount; ++i) {
+    const RunwayEnd& end = airport.runwayEnds[i];
+    if (!(end.designation == fmc.arrivalRunway.view())) continue;
+    const Position middle{end.latitude, end.longitude};
+    const double backRad =
+        -(end.heading + MagneticVariationAt(end.latitude, end.longitude) + 180) *
+        units::kRadiansPerDegree;
+    const double halfNm = end.lengthMetres / kMetresPerNm / 2;
+    const Position fix = FMC::ProjectPosition(middle, halfNm + kOwnFinalNm, backRad);
+    const Position touchdown =
+        FMC::ProjectPosition(middle, halfNm - kTouchdownPastThresholdNm, backRad);
+    return FinalLegsNm(fmc.waypoints[fmc.waypointCount - 2], fix, touchdown);
+  }
+  return NAN;
 }
 
 // The predictions made up to the runway, completed for the route to the airport: the airport
@@ -195,6 +252,8 @@ void UpdatePredictions(FMC& fmc) {
     in.waypoints = state.toRunway.data();
     in.count = fmc.waypointCount - 1;
     in.endsAtRunway = true;
+  } else {
+    in.ownFinalNm = OwnFinalNm(fmc);
   }
   const std::uint32_t count = state.results.computationCount;
   ComputePredictions(in, *profile, state.work, state.results);

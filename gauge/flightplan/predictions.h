@@ -50,7 +50,17 @@
 //     is predicted where the aircraft passes nearest it, the middle of its turn, that is further
 //     up the path by half its own turn's cut and the cuts of the turns before it; at the last
 //     waypoint before the destination the aircraft already dives for the approach's path
-//     (3,500 ft/min) from the turn's start, and passes that much lower.
+//     (3,500 ft/min) from the turn's start, and passes that much lower. The destination is
+//     reached the last miles' time after that waypoint is passed; where the route does not end
+//     at the arrival runway's waypoint, those miles are the aircraft's own final: to a fix 8 NM
+//     out on the runway's centre line, round onto it and down it, at the descent's speed and
+//     then the approach's.
+//   - A turn sharper than 120° (a reversal) is started as a 120° one and flown as the lateral
+//     guidance flies it (flightplan/turn_passages.h): round at the bank limit onto a 30°
+//     intercept of the next leg, sequencing the waypoints it comes to on the way; the aircraft
+//     flies further than the legs say, and a short leg back is over before the turn is. In the
+//     descent the turn is flown at the speed of the altitude where it starts, slowing below
+//     10,000 ft and on the approach.
 //   - When the climb meets the descent path before the cruise level, the two meet there: no
 //     cruise, top of climb and top of descent at that point.
 //   - Fuel flow from the profile's grids (fuel_flow climb, cruise, descent) at the gross weight

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/units.h"
 #include "flightplan/route_annotations.h"
@@ -58,15 +59,6 @@ constexpr double kTakeoffAccelerationKtPerS = 4;
 constexpr double kTakeoffSeconds = kLineUpSeconds + kRotationSpeedKt / kTakeoffAccelerationKtPerS;
 // After the rotation the aircraft climbs at once and gathers speed to the climb's.
 constexpr double kAirAccelerationKtPerS = 1.5;
-
-// Fly-by turns at this bank; sharper turns than the most anticipated are cut as that one, and
-// a turn starts no earlier than halfway along the leg into it.
-constexpr double kBankDeg = 25;
-constexpr double kGravityMs2 = 9.80665;
-constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600;
-constexpr double kMetresPerNm = 1852;
-constexpr double kMostAnticipatedTurnDeg = 120;
-constexpr double kMostAnticipationShareOfLeg = 0.5;
 
 // The approach: slower, by steps, in the last miles before touchdown.
 struct ApproachSpeed {
@@ -148,34 +140,25 @@ Position PositionOfWaypoint(const RouteWaypoint& waypoint) {
   return {waypoint.latitude, waypoint.longitude};
 }
 
-// A fly-by turn as the aircraft flies it: it starts turning where the turn is anticipated (as
-// far before the waypoint as the turn's radius puts the tangent points, for a turn no sharper
-// than the most anticipated one, and no earlier than halfway along the leg into it), then turns
-// through the whole turn. A moderate turn fully anticipated ends on the next leg and cuts the
-// corner; a sharper one, started as the most anticipated, ends past the next leg, or one
-// started late ends short of its line: either way the aircraft is that much further along the
-// next leg than the legs' lengths say (the cut), negative where it flies further.
-struct FlyByTurn {
-  double leadNm = 0;
-  double cutNm = 0;
-  double arcNm = 0;  // flown along the turn
-  // Where the aircraft passes nearest the waypoint in the turn: this much less flown than the
-  // legs' length to the waypoint (half the cut for a fully anticipated turn).
-  double passNm = 0;
-};
-
-FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
-  if (i == 0 || i + 1 >= in.count) return {};
+// The turn at waypoint i, radians; 0 at the route's ends.
+double TurnRadAt(const PredictionInputs& in, std::uint32_t i) {
+  if (i == 0 || i + 1 >= in.count) return 0;
   const Position here = PositionOfWaypoint(in.waypoints[i]);
   const double inbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i - 1])) + 180;
   const double outbound = InitialBearingDeg(here, PositionOfWaypoint(in.waypoints[i + 1]));
-  const double turn =
-      std::fabs(std::remainder(outbound - inbound, 360.0)) * units::kRadiansPerDegree;
+  return std::fabs(std::remainder(outbound - inbound, 360.0)) * units::kRadiansPerDegree;
+}
+
+// A fly-by turn up to the most anticipated as the aircraft flies it: it starts turning where
+// the turn is anticipated (as far before the waypoint as the turn's radius puts the tangent
+// points, and no earlier than halfway along the leg into it), then turns through the whole
+// turn. A turn fully anticipated ends on the next leg and cuts the corner; one started late
+// ends short of its line.
+FlyByTurn RoundTurnAt(const PredictionInputs& in, std::uint32_t i, double turn, double speedKt) {
+  if (i == 0 || i + 1 >= in.count) return {};
   const double anticipated =
       std::min(turn, kMostAnticipatedTurnDeg * units::kRadiansPerDegree);
-  const double speed = speedKt * kMetresPerSecondPerKnot;
-  const double radiusNm =
-      speed * speed / (kGravityMs2 * std::tan(kBankDeg * units::kRadiansPerDegree)) / kMetresPerNm;
+  const double radiusNm = TurnRadiusNm(speedKt);
   const double fullLead = radiusNm * std::tan(anticipated / 2);
   if (!(fullLead > 0)) return {};
   const double mostLead = kMostAnticipationShareOfLeg *
@@ -195,6 +178,89 @@ FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
   const double nearestArcNm = radiusNm * std::min(turn, std::atan2(lead, radiusNm));
   return {lead, lead + alongNextNm - arcNm, arcNm, lead - nearestArcNm};
 }
+
+// The turn at waypoint i flown round, whatever its angle.
+FlyByTurn TurnAt(const PredictionInputs& in, std::uint32_t i, double speedKt) {
+  return RoundTurnAt(in, i, TurnRadAt(in, i), speedKt);
+}
+
+double TrueAirspeedOfCasKt(double casKt, double altitudeFt) {
+  return MachFromCas(casKt, altitudeFt) * SpeedOfSoundKt(altitudeFt);
+}
+
+// The true airspeed of the approach speed that applies this far from the destination; infinite
+// further out.
+double ApproachTasKt(double toGoNm, double altitudeFt) {
+  double tas = kInfinity;
+  for (const ApproachSpeed& speed : kApproachSpeeds) {
+    if (toGoNm <= speed.withinNm) tas = TrueAirspeedOfCasKt(speed.casKt, altitudeFt);
+  }
+  return tas;
+}
+
+// The speed of a turn in the descent: near the destination the approach's, slower.
+double DescentTurnSpeedKt(const ScheduledSpeed& speed, double toGoNm, double altitudeFt) {
+  return std::min(speed.trueAirspeedKt, ApproachTasKt(toGoNm, altitudeFt));
+}
+
+// A speed held all through a turn.
+class SteadySpeed final : public TurnSpeed {
+ public:
+  explicit SteadySpeed(double speedKt) : speedKt_(speedKt) {}
+  double TargetKt(double, double) const override { return speedKt_; }
+
+ private:
+  double speedKt_;
+};
+
+// The descent's speed, the aircraft going down at its rate from the turn's start: slower below
+// 10,000 ft and on the approach.
+class DescentTurnSpeed final : public TurnSpeed {
+ public:
+  DescentTurnSpeed(const PerformanceProfile& profile, double altitudeFt)
+      : profile_(profile), altitudeFt_(altitudeFt) {}
+  double TargetKt(double toGoNm, double seconds) const override {
+    const double rate = RateFpm(profile_, FlightPhase::kDescent, altitudeFt_);
+    const double altitude = std::max(0.0, altitudeFt_ - rate * seconds / kSecondsPerMinute);
+    return std::min(ScheduleSpeed(profile_, FlightPhase::kDescent, altitude).trueAirspeedKt,
+                    ApproachTasKt(toGoNm, altitude));
+  }
+
+ private:
+  const PerformanceProfile& profile_;
+  double altitudeFt_;
+};
+
+// The route's turns met in order: a sharper turn than the most anticipated is flown through
+// with the waypoints the aircraft passes before it is back on the route, whose turns are then
+// that flight's.
+class RouteTurns {
+ public:
+  RouteTurns(const PredictionInputs& in, ProfileWork& work) : in_(in), work_(work) {}
+  // Whether waypoint i is passed in the flight through a sharp turn before it.
+  bool Flown(std::uint32_t i) const {
+    return i > sharpFrom_ && i - sharpFrom_ < work_.sharpTurn.size();
+  }
+  // Asked with i rising; `speed` is what the aircraft holds from the turn's start on.
+  FlyByTurn At(std::uint32_t i, double speedKt, const TurnSpeed& speed) {
+    std::vector<FlyByTurn>& flown = work_.sharpTurn;
+    if (Flown(i)) return flown[i - sharpFrom_];
+    const double turn = TurnRadAt(in_, i);
+    if (turn <= kMostAnticipatedTurnDeg * units::kRadiansPerDegree) {
+      return RoundTurnAt(in_, i, turn, speedKt);
+    }
+    FlySharpTurn(in_.waypoints, work_.toGoNm.data(), in_.count, i, speedKt, speed,
+                 in_.endsAtRunway, flown);
+    sharpFrom_ = i;
+    return flown.front();
+  }
+
+ private:
+  const PredictionInputs& in_;
+  ProfileWork& work_;
+  // The waypoint of the last sharp turn flown; none yet: past any route.
+  std::uint32_t sharpFrom_ = std::numeric_limits<std::uint32_t>::max();
+};
 
 bool IsClimbWaypoint(const ProfileWork& work, std::uint32_t i) {
   return work.toGoNm[i] > work.toGoNm[0] / 2;
@@ -279,22 +345,27 @@ double DescentFloorAt(const PredictionInputs& in, const ProfileWork& work, std::
 void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& profile,
                           std::uint32_t first, double topOfDescentToGo, const DescentPath& path,
                           ProfileWork& work) {
+  work.landingRunNm = NAN;
   if (!std::isfinite(topOfDescentToGo)) return;
   double cutSoFar = 0;
+  RouteTurns turns(in, work);
   for (std::uint32_t i = std::max(first, 1u); i + 1 < in.count; ++i) {
     if (work.toGoNm[i] >= topOfDescentToGo || IsClimbWaypoint(work, i)) continue;
     const double altitude = path.AltitudeAt(work.toGoNm[i]);
     const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
-    const FlyByTurn turn = TurnAt(in, i, speed.trueAirspeedKt);
+    const FlyByTurn turn = turns.At(i, DescentTurnSpeedKt(speed, work.toGoNm[i], altitude),
+                                    DescentTurnSpeed(profile, altitude));
     const double passed = std::min(
         {work.toGoNm[i] + cutSoFar + turn.passNm, topOfDescentToGo, work.passedAtNm[i - 1]});
     work.passedAtNm[i] = passed;
     cutSoFar += turn.cutNm;
     if (i + 2 == in.count) {
-      // Landed that much further back along the path, on the ground.
-      const double landed = std::clamp(cutSoFar, 0.0, passed);
-      work.passedAtNm[i + 1] = landed;
-      work.passedLowerFt[i + 1] = path.AltitudeAt(landed) - in.waypoints[in.count - 1].altitude;
+      // Landed from where the aircraft passes the last waypoint, after the rest of its turn:
+      // the last miles of the path, at the approach's speeds.
+      work.passedAtNm[i + 1] = 0;
+      work.passedLowerFt[i + 1] = 0;
+      const double lastLegNm = std::isfinite(in.ownFinalNm) ? in.ownFinalNm : work.toGoNm[i];
+      work.landingRunNm = std::max(0.0, lastLegNm + turn.passNm - turn.cutNm);
     }
     if (i + 2 == in.count && speed.trueAirspeedKt > 0) {
       // Down as fast as it can from the turn's start to its middle, not at the profile's rate;
@@ -333,13 +404,14 @@ double PlaceClimbPassages(const PredictionInputs& in, const PerformanceProfile& 
                           ProfileWork& work) {
   double cutSoFar = 0;
   double savedSeconds = 0;
+  RouteTurns turns(in, work);
   for (std::uint32_t i = std::max(first, 1u); i + 1 < in.count; ++i) {
     if (work.toGoNm[i] < topOfDescentToGo) break;
     const double altitude = AltitudeAlong(work.path, work.toGoNm[i]);
     const FlightPhase phase =
         altitude < topFt - kAtLevelFt ? FlightPhase::kClimb : FlightPhase::kCruise;
     const double speedKt = ScheduleSpeed(profile, phase, altitude).trueAirspeedKt;
-    const FlyByTurn turn = TurnAt(in, i, speedKt);
+    const FlyByTurn turn = turns.At(i, speedKt, SteadySpeed(speedKt));
     work.passedAtNm[i] = std::min(work.toGoNm[i] + cutSoFar + turn.passNm,
                                   i > first ? work.passedAtNm[i - 1] : work.path.front().toGoNm);
     cutSoFar += turn.cutNm;
@@ -652,10 +724,6 @@ WaypointPrediction PredictionAt(SpeedMemo& speeds, const FlownState& state, doub
   return p;
 }
 
-double TrueAirspeedOfCasKt(double casKt, double altitudeFt) {
-  return MachFromCas(casKt, altitudeFt) * SpeedOfSoundKt(altitudeFt);
-}
-
 // The minutes a descent from `fromNm` to `toNm` to go takes beyond what it takes at the
 // scheduled speed, for the slower approach speeds in the last miles.
 double ApproachExtraMinutes(double fromNm, double toNm, double scheduledTasKt, double altitudeFt) {
@@ -686,6 +754,10 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
     state = {kTakeoffSeconds, state.fuelLb - burnt, state.weightLb - burnt};
   }
   std::uint32_t w = firstShown;
+  // Where the last miles to the landing start, and the time and fuel there.
+  const double landingFromNm = work.landingRunNm;
+  double landingFromSeconds = NAN;
+  double landingFromFuelLb = NAN;
   auto recordPoint = [&](FlightPhase phase, VerticalPoint& point) {
     if (!point.valid) return;
     point.utcSeconds = WrappedUtc(in.utcSeconds + state.seconds);
@@ -729,6 +801,11 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
       }
       const double burnt =
           profile.FuelFlowLbPerHour(flowPhase, state.weightLb, middle) * minutes / kMinutesPerHour;
+      if (landingFromNm <= from && landingFromNm > to && std::isnan(landingFromSeconds)) {
+        const double f = (from - landingFromNm) / (from - to);
+        landingFromSeconds = state.seconds + f * minutes * kSecondsPerMinute;
+        landingFromFuelLb = state.fuelLb - f * burnt;
+      }
       while (w < in.count && work.passedAtNm[w] >= to - kSamePlaceNm) {
         const double span = from - to;
         const double f = span > 0 ? std::clamp((from - work.passedAtNm[w]) / span, 0.0, 1.0) : 1.0;
@@ -745,6 +822,53 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
     if (k == topOfClimbNode) recordPoint(FlightPhase::kCruise, out.topOfClimb);
     if (k == topOfDescentNode) recordPoint(FlightPhase::kDescent, out.topOfDescent);
   }
+  work.landingRunSeconds = state.seconds - landingFromSeconds;
+  work.landingRunFuelLb = landingFromFuelLb - state.fuelLb;
+}
+
+// The destination is reached the last miles' flight after the last waypoint is passed.
+// Flown at the descent's speed, then the approach's, down the 3° path to the field.
+struct FinalRun {
+  double seconds = 0;
+  double fuelLb = 0;
+};
+FinalRun OwnFinalRun(const PerformanceProfile& profile, double runNm, double fieldFt,
+                     double weightLb) {
+  constexpr double kStepNm = 0.5;
+  FinalRun run;
+  for (double toGo = runNm; toGo > 0; toGo -= kStepNm) {
+    const double stepNm = std::min(kStepNm, toGo);
+    const double middle = toGo - stepNm / 2;
+    const double altitude = fieldFt + kGlideFtPerNm * middle;
+    const double speedKt =
+        std::min(ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt,
+                 ApproachTasKt(middle, altitude));
+    if (!(speedKt > 0)) break;
+    const double seconds = stepNm / speedKt * kSecondsPerHour;
+    run.seconds += seconds;
+    run.fuelLb += profile.FuelFlowLbPerHour(FlightPhase::kDescent, weightLb, altitude) *
+                  seconds / kSecondsPerHour;
+  }
+  return run;
+}
+
+void LandAfterTheLastWaypoint(const PredictionInputs& in, const PerformanceProfile& profile,
+                              const ProfileWork& work, RoutePredictions& out) {
+  if (in.count < 3) return;
+  const WaypointPrediction& last = out.waypoints[in.count - 2];
+  WaypointPrediction& destination = out.waypoints[in.count - 1];
+  if (!last.valid || !destination.valid) return;
+  if (std::isfinite(in.ownFinalNm) && std::isfinite(work.landingRunNm)) {
+    const double weightLb = in.grossWeightLb - (in.fuelLb - last.fuelLb);
+    const FinalRun run = OwnFinalRun(profile, work.landingRunNm,
+                                     in.waypoints[in.count - 1].altitude, weightLb);
+    destination.utcSeconds = WrappedUtc(last.utcSeconds + run.seconds);
+    destination.fuelLb = last.fuelLb - run.fuelLb;
+    return;
+  }
+  if (!std::isfinite(work.landingRunSeconds)) return;
+  destination.utcSeconds = WrappedUtc(last.utcSeconds + work.landingRunSeconds);
+  destination.fuelLb = last.fuelLb - work.landingRunFuelLb;
 }
 
 // The turns before the top of descent bring the aircraft there earlier than the legs' lengths
@@ -761,16 +885,6 @@ void ShiftDescentTimes(const PredictionInputs& in, const ProfileWork& work,
   }
 }
 
-// The true airspeed of the approach speed that applies this far from the destination; infinite
-// further out.
-double ApproachTasKt(double toGoNm, double altitudeFt) {
-  double tas = kInfinity;
-  for (const ApproachSpeed& speed : kApproachSpeeds) {
-    if (toGoNm <= speed.withinNm) tas = TrueAirspeedOfCasKt(speed.casKt, altitudeFt);
-  }
-  return tas;
-}
-
 // From the top of descent the guidance selects, waypoint by waypoint, the altitude the path on
 // the legs' own lengths has at the active waypoint: the aircraft comes down to it at its rate and
 // holds it, and aims for the next one once the waypoint is sequenced, where its turn begins.
@@ -778,7 +892,7 @@ double ApproachTasKt(double toGoNm, double altitudeFt) {
 // a level, higher where the turns cut the legs shorter than it can come down.
 void PursueDescentAltitudes(const PredictionInputs& in, const PerformanceProfile& profile,
                             std::uint32_t first, double topOfDescentToGo, double topFt,
-                            const ProfileWork& work, RoutePredictions& out) {
+                            ProfileWork& work, RoutePredictions& out) {
   if (!std::isfinite(topOfDescentToGo) || work.legsDescent.empty()) return;
   const DescentPath legs(work.legsDescent);
   double altitude = topFt;
@@ -808,12 +922,24 @@ void PursueDescentAltitudes(const PredictionInputs& in, const PerformanceProfile
   // Without the runway's waypoint the aircraft turns from the last waypoint onto a final of
   // its own, passing it as the passages have it.
   const std::uint32_t end = in.endsAtRunway ? in.count - 1 : in.count - 2;
+  RouteTurns turns(in, work);
   for (std::uint32_t i = std::max(first, 1u); i < end; ++i) {
     if (work.toGoNm[i] >= topOfDescentToGo || IsClimbWaypoint(work, i)) continue;
-    const FlyByTurn turn = TurnAt(
-        in, i, ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt);
     const double toWaypointNm = topOfDescentToGo - work.toGoNm[i] - cutSoFar;
     const double target = legs.AltitudeAt(work.toGoNm[i]);
+    if (!turns.Flown(i)) {
+      // Down to about where the turn starts first: it is flown at the speed of that altitude.
+      const double lead =
+          TurnAt(in, i,
+                 DescentTurnSpeedKt(ScheduleSpeed(profile, FlightPhase::kDescent, altitude),
+                                    work.toGoNm[i], altitude))
+              .leadNm;
+      descend(target, toWaypointNm - lead - flownNm);
+      flownNm = std::max(flownNm, toWaypointNm - lead);
+    }
+    const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
+    const FlyByTurn turn = turns.At(i, DescentTurnSpeedKt(speed, work.toGoNm[i], altitude),
+                                    DescentTurnSpeed(profile, altitude));
     // To the turn's start aiming at this waypoint's altitude, then at the next one's (no lower
     // than this one's floor) to where it passes nearest.
     descend(target, toWaypointNm - turn.leadNm - flownNm);
@@ -938,6 +1064,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
       PlaceClimbPassages(in, profile, first, topOfDescentToGo, topFt, work);
   Integrate(in, profile, first, work, out, topOfClimbNode, topOfDescentNode);
   ShiftDescentTimes(in, work, topOfDescentToGo, savedSeconds, out);
+  LandAfterTheLastWaypoint(in, profile, work, out);
   PursueDescentAltitudes(in, profile, first, topOfDescentToGo, topFt, work, out);
   // On the ground there, whatever the path's rounding.
   out.waypoints[in.count - 1].altitudeFt = in.waypoints[in.count - 1].altitude;

@@ -11,6 +11,7 @@
 
 #include "core/records.h"
 #include "flightplan/predictions.h"
+#include "flightplan/turn_passages.h"
 #include "navdata/performance_profile.h"
 
 namespace corvela {
@@ -42,6 +43,10 @@ struct PredictionInputs {
   // The last waypoint is the arrival runway's, reached straight down the approach's last leg;
   // otherwise the aircraft turns from the waypoint before it onto a final of its own.
   bool endsAtRunway = false;
+  // Otherwise, with the arrival runway known: from the last waypoint before the destination to
+  // the touchdown along the aircraft's own final (to a fix on the runway's centre line, then
+  // down it); NaN when the aircraft flies the last leg.
+  double ownFinalNm = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A point of the vertical profile; the segment that ends at it is flown in `phase`, level or
@@ -75,6 +80,13 @@ struct ProfileWork {
   // predictions made in the descent show, and the vertical guidance selects waypoint by waypoint.
   std::vector<ProfileNode> legsDescent;
   std::vector<ProfileNode> path;     // forwards from the aircraft, distance to go falling
+  std::vector<FlyByTurn> sharpTurn;  // the turns of the waypoints flown through a sharp one
+  // The last miles, from where the aircraft passes the last waypoint before the destination
+  // to the landing: their length along the path (NaN when not in the descent), then their
+  // time and fuel.
+  double landingRunNm = 0;
+  double landingRunSeconds = 0;
+  double landingRunFuelLb = 0;
 };
 
 // Fills `out` (all but computationCount); out.valid is false when nothing can be predicted.

@@ -2,8 +2,8 @@
 // and a long route, the destination time and fuel the pages show against the touchdown in the
 // flight log, the top of descent against where the aircraft started down, and the predicted
 // altitude at each waypoint against the altitude it was passed at. The same over clearances with
-// a departure, an airway, an arrival and its ILS, whose constraints shape the profile, is
-// disabled until the flight and the predictions agree on them (see there).
+// a departure, an airway, an arrival and its ILS, whose constraints shape the profile and whose
+// reversals the aircraft flies round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -227,12 +227,10 @@ TEST(PredictionAccuracy, TheStandInFliesWhatTheFmcPredicts) {
   for (const RouteCase& c : cases) FlyAndCompare(c);
 }
 
-// The clearances with their procedures do not yet fly what is predicted: the climb on the SID
-// passes its first fix, round the reversal onto the departure's intercept, lower than
-// predicted, and the fixes near the top of climb higher; the last fixes before the approach's
-// final come lower than predicted; and the aircraft lands later than predicted, most after the
-// trombone, by up to the limit.
-TEST(PredictionAccuracy, DISABLED_ClearancesWithProceduresFlyWhatTheFmcPredicts) {
+// The clearances with their procedures: ELMAA5 turns back twice (from its first intercept point
+// to PEAKK, and at HQM onto the airway) and HELNS6 turns back at SCAPO towards the final; the
+// aircraft flies those reversals round and is predicted where it passes them.
+TEST(PredictionAccuracy, ClearancesWithProceduresFlyWhatTheFmcPredicts) {
   const RouteCase cases[] = {
       {Look::kAirbus, "ksea_kpdx_direct.pln", 150000, 30000, &kElmaaHelns},
       {Look::kAirbus, "ksea_kpdx_direct.pln", 150000, 30000, &kHarobTmbrs},

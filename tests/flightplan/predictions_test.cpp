@@ -344,6 +344,25 @@ TEST(Predictions, ClimbLevelsOffUnderAConstraintUntilItsWaypoint) {
   EXPECT_GT(p.topOfClimb.distanceFromOriginNm, freeTopOfClimb + 20);
 }
 
+// Without the runway's waypoint the aircraft lands at the end of a final of its own, here 6 NM
+// longer than the last leg: the destination comes that much later, those miles flown where the
+// final begins 60 NM out, at the descent's speed (250 to 420 kt); the waypoints before it as
+// they were.
+TEST(Predictions, AnOwnFinalLongerThanTheLastLegLandsLater) {
+  StraightRoute route(11, 60);
+  const RoutePredictions& lastLeg = route.Compute();
+  ASSERT_TRUE(lastLeg.destinationValid);
+  const double lastLegSeconds = route.SecondsAt(10);
+  const double beforeSeconds = route.SecondsAt(9);
+  route.in.ownFinalNm = 60 + 6;
+  const RoutePredictions& ownFinal = route.Compute();
+  ASSERT_TRUE(ownFinal.destinationValid);
+  EXPECT_DOUBLE_EQ(route.SecondsAt(9), beforeSeconds);
+  const double laterSeconds = route.SecondsAt(10) - lastLegSeconds;
+  EXPECT_GT(laterSeconds, 6 / 420.0 * 3600);
+  EXPECT_LT(laterSeconds, 6 / 250.0 * 3600);
+}
+
 // On the last leg, 200 NM out at the level: the top of descent lies ahead on that leg, between
 // the aircraft and the destination.
 TEST(Predictions, OnTheLastLegTheTopOfDescentLiesOnIt) {
