@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace corvela::geomag {
 
@@ -133,7 +134,12 @@ MagneticField MagneticModel::FieldAt(double latitudeDeg, double longitudeDeg, do
 
 double MagneticModel::DeclinationDeg(double latitudeDeg, double longitudeDeg, double heightKm,
                                      double decimalYear) const {
-  return FieldAt(latitudeDeg, longitudeDeg, heightKm, decimalYear).declinationDeg;
+  const DeclinationMemo::Arguments arguments{latitudeDeg, longitudeDeg, heightKm, decimalYear};
+  if (std::optional<double> known = declinations_.Find(arguments)) return *known;
+  const double declination =
+      FieldAt(latitudeDeg, longitudeDeg, heightKm, decimalYear).declinationDeg;
+  declinations_.Keep(arguments, declination);
+  return declination;
 }
 
 }  // namespace corvela::geomag

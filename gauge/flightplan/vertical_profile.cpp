@@ -972,6 +972,16 @@ void SetPoint(VerticalPoint& point, const ProfileNode& node, double startToGo, d
   point.altitudeFt = node.altitudeFt;
 }
 
+// Room for the nodes of a usual route at once, rather than growing into it node by node on the
+// first computation.
+void ReserveNodes(ProfileWork& work) {
+  constexpr std::size_t kUsualNodes = 128;
+  for (std::vector<ProfileNode>* nodes :
+       {&work.descent, &work.raised, &work.legsDescent, &work.path}) {
+    if (nodes->capacity() < kUsualNodes) nodes->reserve(kUsualNodes);
+  }
+}
+
 }  // namespace
 
 void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& profile,
@@ -988,6 +998,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   if (in.onGround && !preflight) return;
   if (!preflight && in.active >= in.count) return;
 
+  ReserveNodes(work);
   MeasureRoute(in, work);
   const double totalNm = work.toGoNm[0];
   const std::uint32_t first = preflight ? 0 : in.active;

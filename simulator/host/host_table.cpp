@@ -36,7 +36,8 @@ void CORVELA_HOSTCALL SetNamedVariable(std::int32_t id, double value) {
 
 std::int32_t CORVELA_HOSTCALL ExecuteCalculatorCode(const char* expression, double*, std::int32_t*,
                                                     const char** text) {
-  const char* result = Current().EvaluateTextExpression(expression);
+  const char* result =
+      expression != nullptr ? Current().EvaluateTextExpression(expression) : nullptr;
   if (text != nullptr) *text = result;
   return result != nullptr;
 }
@@ -46,7 +47,7 @@ std::int32_t CORVELA_HOSTCALL UnitsByName(const char* units) {
 }
 
 std::int32_t CORVELA_HOSTCALL AircraftVariableByName(const char* variable) {
-  return Current().AircraftVariableByName(variable);
+  return variable != nullptr ? Current().AircraftVariableByName(variable) : 0;
 }
 
 double CORVELA_HOSTCALL ReadAircraftVariable(std::int32_t variable, std::int32_t units,

@@ -83,9 +83,10 @@ void Panel::CloseAll() {
 }
 
 void Panel::Frame() {
-  // A window closed by an event stops getting events at once.
-  std::vector<PanelWindow> open = windows_;
-  for (const PanelWindow& window : open) {
+  // A window closed by an event stops getting events at once. The copy keeps its room from
+  // frame to frame.
+  frameWindows_ = windows_;
+  for (const PanelWindow& window : frameWindows_) {
     SendEvent(window.gauge, corvela::service_events::kFrame);
     RunElementTree(window.gauge);
   }

@@ -48,6 +48,7 @@ class Panel {
   void RemoveSurfaces(corvela::Element* element);
 
   std::vector<PanelWindow> windows_;
+  std::vector<PanelWindow> frameWindows_;  // the windows a frame goes to, copied as it starts
   int nextNumber_ = 1;
   // Drawing surfaces of static images, shared by the windows of one gauge.
   std::map<corvela::StaticImageElement*, std::unique_ptr<Surface>> surfaces_;

@@ -178,7 +178,7 @@ const char* StandInHost::HeardIdentText(RadioSlot slot) {
   return text.c_str();
 }
 
-const char* StandInHost::EvaluateTextExpression(const std::string& expression) {
+const char* StandInHost::EvaluateTextExpression(std::string_view expression) {
   for (const TextExpressionRow& row : kTextExpressions) {
     if (row.expression == expression) return HeardIdentText(row.slot);
   }
@@ -276,7 +276,7 @@ std::int32_t StandInHost::UnitsByName(const std::string& units) const {
   return IdIn(kUnits, lower);
 }
 
-std::int32_t StandInHost::AircraftVariableByName(const std::string& variable) const {
+std::int32_t StandInHost::AircraftVariableByName(std::string_view variable) const {
   return IdIn(kAircraftVariables, variable);
 }
 

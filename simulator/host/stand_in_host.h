@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gps/gps_module_emulation.h"
@@ -131,9 +132,9 @@ class StandInHost {
 
   void ReadTokenVariable(corvela::TokenVariable& variable);
   // Text result of an expression, or null when the host does not know the expression.
-  const char* EvaluateTextExpression(const std::string& expression);
+  const char* EvaluateTextExpression(std::string_view expression);
   std::int32_t UnitsByName(const std::string& units) const;
-  std::int32_t AircraftVariableByName(const std::string& variable) const;
+  std::int32_t AircraftVariableByName(std::string_view variable) const;
   double ReadAircraftVariable(std::int32_t variable, std::int32_t units, std::int32_t index) const;
 
  private:

@@ -58,7 +58,7 @@ MagneticField MagneticModel::FieldAt(const Position& position, double heightKm,
 
 double MagneticModel::DeclinationDeg(const Position& position, double heightKm,
                                      double decimalYear) const {
-  return FieldAt(position, heightKm, decimalYear).declinationDeg;
+  return model_.DeclinationDeg(position.latitudeDeg, position.longitudeDeg, heightKm, decimalYear);
 }
 
 double DecimalYear(std::chrono::system_clock::time_point when) {

@@ -1,6 +1,10 @@
 // The World Magnetic Model against the test values NOAA publishes for WMM2025.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "navdb/navdb.h"
 
 namespace corvela::navdb {
@@ -87,6 +91,32 @@ TEST_F(MagneticModelTest, TheBuiltInModelIsTheFilesModel) {
                 model_->DeclinationDeg({latitude, longitude}, 0.0, 2026.4))
           << latitude << " " << longitude;
     }
+  }
+}
+
+// Declinations are remembered by their exact arguments: asked again, after more places than
+// the memo has room for and in another order, each is still the field's own declination, and
+// a date or height a hair apart is a place of its own.
+TEST_F(MagneticModelTest, ARememberedDeclinationIsTheFieldsOwn) {
+  struct Asked {
+    double latitude, longitude, heightKm, year;
+  };
+  std::vector<Asked> asked;
+  for (double latitude = -80; latitude <= 80; latitude += 16) {
+    for (double longitude = -170; longitude <= 170; longitude += 34) {
+      asked.push_back({latitude, longitude, 0.0, 2026.4});
+      asked.push_back({latitude, longitude, 0.0, std::nextafter(2026.4, 2030.0)});
+      asked.push_back({latitude, longitude, 10.0, 2026.4});
+    }
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (const Asked& a : asked) {
+      const Position position{a.latitude, a.longitude};
+      EXPECT_EQ(model_->DeclinationDeg(position, a.heightKm, a.year),
+                model_->FieldAt(position, a.heightKm, a.year).declinationDeg)
+          << a.latitude << " " << a.longitude << " " << a.heightKm << " km " << a.year;
+    }
+    std::reverse(asked.begin(), asked.end());
   }
 }
 

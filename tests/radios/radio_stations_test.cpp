@@ -99,6 +99,12 @@ TEST_F(RadioSession, NothingTunedHearsNothing) {
   EXPECT_EQ(Expression("(A:NO SUCH THING, string)"), "<null>");
 }
 
+// A module that passes no text at all gets nothing back, as for a name the host does not know.
+TEST_F(RadioSession, NoNameAtAllIsNoneKnown) {
+  EXPECT_EQ(Expression(nullptr), "<null>");
+  EXPECT_EQ(session_.host().table().AircraftVariableByName(nullptr), 0);
+}
+
 struct HeardCase {
   const char* what;
   double latitudeDeg, longitudeDeg;

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <span>
 
+#include "geomag/declination_memo.h"
+
 namespace corvela::geomag {
 
 // One row of a .COF file: degree n, order m, the coefficients in nT and their change per year.
@@ -48,6 +50,7 @@ class MagneticModel {
   // Outside the model's five-year span the secular variation is extrapolated.
   MagneticField FieldAt(double latitudeDeg, double longitudeDeg, double heightKm,
                         double decimalYear) const;
+  // The declination of FieldAt; of arguments asked for lately, remembered rather than computed.
   double DeclinationDeg(double latitudeDeg, double longitudeDeg, double heightKm,
                         double decimalYear) const;
 
@@ -60,6 +63,7 @@ class MagneticModel {
   double epochYear_ = 0.0;
   std::array<char, kMaxNameLength + 1> name_{};  // cut to its room
   Table g_{}, h_{}, gPerYear_{}, hPerYear_{};    // [n][m]
+  mutable DeclinationMemo declinations_;
 };
 
 // A date as a decimal year (2026.5 is about the first of July 2026): the year, the day of the
