@@ -22,9 +22,9 @@ class SteadySpeed final : public TurnSpeed {
 
 // Waypoints given in NM east and north of the origin, with their legs' lengths and the
 // distances to go along them.
-class Route {
+class PlottedRoute {
  public:
-  explicit Route(std::vector<std::pair<double, double>> pointsNm) {
+  explicit PlottedRoute(std::vector<std::pair<double, double>> pointsNm) {
     for (const auto& [east, north] : pointsNm) {
       RouteWaypoint waypoint;
       waypoint.longitude = east / kNmPerDegree;
@@ -61,7 +61,7 @@ double MostLeadNm() {
 // aircraft and the point when it starts turning): the next fix is sequenced at once, so the
 // point is passed where the turn starts and the next fix in the same turn.
 TEST(SharpTurns, AShortLegBackIsOverBeforeTheTurn) {
-  const Route route({{0, 0}, {10, 0}, {8.8, 0.1}, {-10, 5}, {-40, 5}});
+  const PlottedRoute route({{0, 0}, {10, 0}, {8.8, 0.1}, {-10, 5}, {-40, 5}});
   const std::vector<FlyByTurn> turns = route.Fly(1);
   ASSERT_GE(turns.size(), 2u);
   EXPECT_NEAR(turns[0].leadNm, MostLeadNm(), 0.01);
@@ -73,7 +73,7 @@ TEST(SharpTurns, AShortLegBackIsOverBeforeTheTurn) {
 // leg's line and intercepts it again, flying further than the legs say; it passes the waypoint
 // nearest in the turn, after the turn's start.
 TEST(SharpTurns, AReversalFliesFurtherThanTheLegs) {
-  const Route route({{0, 0}, {40, 0}, {10, 0.5}, {-20, 1}});
+  const PlottedRoute route({{0, 0}, {40, 0}, {10, 0.5}, {-20, 1}});
   const std::vector<FlyByTurn> turns = route.Fly(1);
   ASSERT_FALSE(turns.empty());
   EXPECT_NEAR(turns[0].leadNm, MostLeadNm(), 0.01);
@@ -85,7 +85,7 @@ TEST(SharpTurns, AReversalFliesFurtherThanTheLegs) {
 
 // A turn on a leg shorter than twice its anticipation starts halfway along the leg in.
 TEST(SharpTurns, StartNoEarlierThanHalfwayAlongTheLegIn) {
-  const Route route({{0, 0}, {4, 0}, {-30, 3}, {-60, 3}});
+  const PlottedRoute route({{0, 0}, {4, 0}, {-30, 3}, {-60, 3}});
   const std::vector<FlyByTurn> turns = route.Fly(1);
   ASSERT_FALSE(turns.empty());
   EXPECT_NEAR(turns[0].leadNm, 2.0, 0.01);
