@@ -61,10 +61,17 @@ void Panel::RemoveSurfaces(corvela::Element* root) {
 
 int Panel::Open(corvela::GaugeHeader* gauge) {
   if (instancesOfGauge_[gauge]++ == 0) InstallSurfaces(Root(*gauge));
-  auto mouseMap = std::make_shared<MouseMap>(gauge->mouseAreas, Width(*gauge), Height(*gauge));
-  windows_.push_back({nextNumber_, gauge, std::move(mouseMap)});
+  windows_.push_back({nextNumber_, gauge, MouseMapOf(gauge)});
   SendEvent(gauge, corvela::service_events::kConnect);
   return nextNumber_++;
+}
+
+const std::shared_ptr<const MouseMap>& Panel::MouseMapOf(corvela::GaugeHeader* gauge) {
+  std::shared_ptr<const MouseMap>& map = mouseMaps_[gauge];
+  if (map == nullptr) {
+    map = std::make_shared<const MouseMap>(gauge->mouseAreas, Width(*gauge), Height(*gauge));
+  }
+  return map;
 }
 
 bool Panel::Close(int number) {

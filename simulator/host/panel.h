@@ -46,6 +46,7 @@ class Panel {
  private:
   void InstallSurfaces(corvela::Element* element);
   void RemoveSurfaces(corvela::Element* element);
+  const std::shared_ptr<const MouseMap>& MouseMapOf(corvela::GaugeHeader* gauge);
 
   std::vector<PanelWindow> windows_;
   std::vector<PanelWindow> frameWindows_;  // the windows a frame goes to, copied as it starts
@@ -53,6 +54,9 @@ class Panel {
   // Drawing surfaces of static images, shared by the windows of one gauge.
   std::map<corvela::StaticImageElement*, std::unique_ptr<Surface>> surfaces_;
   std::map<corvela::GaugeHeader*, int> instancesOfGauge_;
+  // Each gauge's mouse areas, read at its first opening: a module lays its gauges out once, so
+  // a window opened again (a fuzz target opens one an input) reuses them.
+  std::map<corvela::GaugeHeader*, std::shared_ptr<const MouseMap>> mouseMaps_;
 };
 
 // Every element of a tree, the root first, children after their parent in order.

@@ -45,13 +45,22 @@ Trace Drive(Session& session, Look look) {
   return trace;
 }
 
+Trace DriveFresh(Look look) {
+  Session session;
+  return Drive(session, look);
+}
+
+void ExpectSameTrace(const Trace& restarted, const Trace& fresh) {
+  EXPECT_EQ(restarted.screen, fresh.screen);
+  EXPECT_EQ(restarted.elapsedSeconds, fresh.elapsedSeconds);
+  EXPECT_EQ(restarted.keyEvents, fresh.keyEvents);
+  EXPECT_EQ(restarted.keysReachingSimulator, fresh.keysReachingSimulator);
+  EXPECT_EQ(restarted.nav1Hz, fresh.nav1Hz);
+}
+
 TEST(SessionRestart, LeavesNothingOfTheEarlierRunForEitherLook) {
   for (Look look : {Look::kAirbus, Look::kBoeing}) {
-    Trace fresh;
-    {
-      Session session;
-      fresh = Drive(session, look);
-    }
+    const Trace fresh = DriveFresh(look);
     Session session;
     Drive(session, look == Look::kAirbus ? Look::kBoeing : Look::kAirbus);
     session.RunSeconds(5.0);
@@ -60,12 +69,21 @@ TEST(SessionRestart, LeavesNothingOfTheEarlierRunForEitherLook) {
     EXPECT_EQ(session.fmc(), nullptr);
     EXPECT_EQ(session.ElapsedSeconds(), 0.0);
     EXPECT_TRUE(session.KeyEvents().empty());
-    const Trace restarted = Drive(session, look);
-    EXPECT_EQ(restarted.screen, fresh.screen);
-    EXPECT_EQ(restarted.elapsedSeconds, fresh.elapsedSeconds);
-    EXPECT_EQ(restarted.keyEvents, fresh.keyEvents);
-    EXPECT_EQ(restarted.keysReachingSimulator, fresh.keysReachingSimulator);
-    EXPECT_EQ(restarted.nav1Hz, fresh.nav1Hz);
+    ExpectSameTrace(Drive(session, look), fresh);
+  }
+}
+
+// As the fuzz targets do it: the same look's window opened again after each restart, its mouse
+// areas those the stand-in read at the first opening.
+TEST(SessionRestart, TheSameLookOpenedAgainWorksAsInANewSession) {
+  for (Look look : {Look::kAirbus, Look::kBoeing}) {
+    SCOPED_TRACE(std::string(sim::GaugeName(look)));
+    const Trace fresh = DriveFresh(look);
+    Session session;
+    for (int run = 0; run < 3; ++run) {
+      ExpectSameTrace(Drive(session, look), fresh);
+      session.Restart();
+    }
   }
 }
 
