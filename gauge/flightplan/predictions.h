@@ -154,6 +154,10 @@ struct RoutePredictions {
   std::vector<WaypointPrediction> waypoints;
   VerticalPoint topOfClimb;
   VerticalPoint topOfDescent;
+  // One per route cache waypoint: where the guidance selects the waypoint's speed constraint,
+  // as a distance to the destination (the descent's: the deceleration's start before it; the
+  // climb's: from the start); NaN where the waypoint has none.
+  std::vector<double> speedSelectedFromNm;
   bool destinationValid = false;
   double destinationUtcSeconds = 0;
   double destinationFuelLb = 0;  // may be negative: the fuel runs out before
