@@ -28,7 +28,8 @@ std::int32_t GuidedSpeedKt(const SpeedGuidanceInputs& in) {
     const double limitKt = in.speedLimitsKt[i];
     if (std::isfinite(limitKt) && limitKt > 0) {
       const bool climbWaypoint = toGoNm > totalNm / 2;
-      const bool holds = climbWaypoint ? i >= in.active : DescentLimitHolds(in, i);
+      const bool holds =
+          climbWaypoint ? i >= in.active || i == in.passing : DescentLimitHolds(in, i);
       if (holds) selectedKt = std::min(selectedKt, limitKt);
     }
     if (i + 1 < in.count) toGoNm -= in.waypoints[i].legDistance;

@@ -1,6 +1,7 @@
 // The speed the FMC selects on the simulator's autopilot (the autopilot airspeed key event, the
 // key-event path of the altitude it selects) for the route's speed constraints:
-//   - a climb waypoint's at or at or below speed holds from the start up to and at the waypoint;
+//   - a climb waypoint's at or at or below speed holds from the start up to and at the waypoint,
+//     until the aircraft is past it (it sequences the waypoint where its turn starts);
 //   - a descent waypoint's holds from the deceleration before it (where the predictions have the
 //     aircraft start slowing; without predictions, from the leg to it) to the destination, where
 //     the approach's own slower speeds take over;
@@ -23,6 +24,9 @@ struct SpeedGuidanceInputs {
   const RouteWaypoint* waypoints = nullptr;  // the route cache
   std::uint32_t count = 0;
   std::uint32_t active = 0;                 // the active waypoint index
+  // The waypoint sequenced but not yet passed (the aircraft still nears it in the turn); an
+  // index past the route when none.
+  std::uint32_t passing = 0xFFFFFFFFu;
   const double* speedLimitsKt = nullptr;    // one per waypoint; infinite where none
   // One per waypoint, or null without predictions: the distance to the destination from which
   // its constraint is selected (NaN where unknown).

@@ -152,12 +152,14 @@ void FollowPassing(FMC& fmc, VerticalGuidanceState& state, std::uint32_t active)
 
 // Selects the speed of the constraints that hold when it changes; nothing until one first holds,
 // so that a route without speed constraints leaves the autopilot's speed alone.
-void SelectGuidedSpeed(FMC& fmc, VerticalGuidanceState& state, std::uint32_t active) {
+void SelectGuidedSpeed(FMC& fmc, VerticalGuidanceState& state, std::uint32_t active,
+                       std::uint32_t passing) {
   const RoutePredictions& predictions = PredictionsOf(fmc);
   SpeedGuidanceInputs in;
   in.waypoints = fmc.waypoints.get();
   in.count = fmc.waypointCount;
   in.active = active;
+  in.passing = passing;
   in.speedLimitsKt = state.speedLimitsKt.data();
   if (predictions.valid && predictions.speedSelectedFromNm.size() == fmc.waypointCount) {
     in.selectedFromNm = predictions.speedSelectedFromNm.data();
@@ -206,7 +208,7 @@ void UpdateVerticalGuidance(FMC& fmc) {
     }
   }
   in.predictedFt = state.predictedFt.data();
-  SelectGuidedSpeed(fmc, state, in.active);
+  SelectGuidedSpeed(fmc, state, in.active, in.passing);
   const std::int32_t selectedFt = GuidedAltitudeFt(in);
   if (selectedFt == state.selectedFt || selectedFt < 0) return;
   state.selectedFt = selectedFt;

@@ -70,6 +70,7 @@ constexpr double kAirAccelerationKtPerS = 1.5;
 // this far before the waypoint.
 constexpr double kDecelerationKtPerS = kAirAccelerationKtPerS;
 constexpr double kSlowingMarginNm = 1;
+constexpr int kSlowingPasses = 3;
 
 // The approach: slower, by steps, in the last miles before touchdown.
 struct ApproachSpeed {
@@ -409,7 +410,9 @@ void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& 
     if (i + 2 == in.count && speed.trueAirspeedKt > 0) {
       // Down as fast as it can from the turn's start to its middle, not at the profile's rate;
       // never below the approach's path.
-      const double minutes = turn.arcNm / 2 / speed.trueAirspeedKt * kMinutesPerHour;
+      const double turnKt = std::min(speed.trueAirspeedKt,
+                                     LimitedTasKt(work.speedCaps, work.toGoNm[i], altitude));
+      const double minutes = turn.arcNm / 2 / turnKt * kMinutesPerHour;
       const double rate = RateFpm(profile, FlightPhase::kDescent, altitude);
       const double above = path.AltitudeAt(passed) -
                            (in.waypoints[in.count - 1].altitude + kGlideFtPerNm * work.toGoNm[i]);
@@ -1064,8 +1067,8 @@ void Invalidate(RoutePredictions& out, std::uint32_t count) {
 
 // Where each speed constraint holds. A climb's holds the aircraft down from the start up to
 // and at its waypoint. A descent's holds from before its waypoint to the destination: the
-// guidance selects it a deceleration (at the aircraft's usual rate) and a margin before the
-// waypoint, and the predictions count the deceleration as the slower speed from its middle by
+// guidance selects it a deceleration (at the aircraft's usual rate), a margin and the turn's
+// lead before the waypoint, and the predictions count the deceleration as the slower speed from its middle by
 // time, which takes as long.
 void PlaceSpeedCaps(const PredictionInputs& in, const PerformanceProfile& profile,
                     ProfileWork& work, RoutePredictions& out) {
@@ -1080,21 +1083,26 @@ void PlaceSpeedCaps(const PredictionInputs& in, const PerformanceProfile& profil
       out.speedSelectedFromNm[i] = kInfinity;
       continue;
     }
-    const double altitude = path.AltitudeAt(work.toGoNm[i]);
-    const double fromKt =
-        std::min(ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt,
-                 SlowerTasKt(work.speedCaps, work.toGoNm[i], altitude));
-    const double toKt = TrueAirspeedOfCasKt(casKt, altitude);
+    const double toKt = TrueAirspeedOfCasKt(casKt, path.AltitudeAt(work.toGoNm[i]));
+    // The aircraft sequences the waypoint where its turn starts and passes it in the turn: it
+    // slows before the turn, and flies the turn at the constraint's speed.
+    const double beforeNm = kSlowingMarginNm + TurnAt(in, i, toKt).leadNm;
+    // It starts slowing higher up the path, faster (true airspeed) than at the waypoint.
     double slowingNm = 0;
     double fromMiddleNm = 0;
-    if (fromKt > toKt && toKt > 0) {
+    for (int pass = 0; pass < kSlowingPasses; ++pass) {
+      const double startToGo = work.toGoNm[i] + beforeNm + slowingNm;
+      const double altitude = path.AltitudeAt(startToGo);
+      const double fromKt =
+          std::min(ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt,
+                   SlowerTasKt(work.speedCaps, startToGo, altitude));
+      if (!(fromKt > toKt && toKt > 0)) break;
       const double seconds = (fromKt - toKt) / kDecelerationKtPerS;
       slowingNm = (fromKt + toKt) / 2 * seconds / kSecondsPerHour;
       fromMiddleNm = slowingNm * toKt / (fromKt + toKt);
     }
-    const double selectedFrom = work.toGoNm[i] + kSlowingMarginNm + slowingNm;
-    out.speedSelectedFromNm[i] = selectedFrom;
-    work.speedCaps.push_back({work.toGoNm[i] + kSlowingMarginNm + fromMiddleNm, 0, casKt});
+    out.speedSelectedFromNm[i] = work.toGoNm[i] + beforeNm + slowingNm;
+    work.speedCaps.push_back({work.toGoNm[i] + beforeNm + fromMiddleNm, 0, casKt});
   }
 }
 
