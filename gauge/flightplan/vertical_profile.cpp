@@ -101,11 +101,13 @@ double RateFpm(const PerformanceProfile& profile, FlightPhase phase, double alti
 }
 
 // Distance flown while changing altitude by one step in a phase.
+// No faster than `limitTasKt`: a speed constraint makes the step steeper.
 double StepDistanceNm(const PerformanceProfile& profile, FlightPhase phase, double fromFt,
-                      double toFt) {
+                      double toFt, double limitTasKt = std::numeric_limits<double>::infinity()) {
   const double middle = (fromFt + toFt) / 2;
   const double minutes = std::fabs(toFt - fromFt) / RateFpm(profile, phase, middle);
-  return ScheduleSpeed(profile, phase, middle).trueAirspeedKt * minutes / kMinutesPerHour;
+  return std::min(ScheduleSpeed(profile, phase, middle).trueAirspeedKt, limitTasKt) * minutes /
+         kMinutesPerHour;
 }
 
 // Distance flown in `seconds` from `sinceRotation` seconds after the rotation, gathering speed
@@ -502,7 +504,9 @@ void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& prof
       const bool glide = leg + 1 == in.count && in.count > 2;
       double upper = NextStepUp(altitude, ceiling);
       double distance = glide ? (upper - altitude) / kGlideFtPerNm
-                              : StepDistanceNm(profile, FlightPhase::kDescent, altitude, upper);
+                              : StepDistanceNm(profile, FlightPhase::kDescent, altitude, upper,
+                                               LimitedTasKt(work.speedCaps, toGo,
+                                                            (altitude + upper) / 2));
       if (toGo + distance > boundary) {
         upper = altitude + (upper - altitude) * (boundary - toGo) / distance;
         distance = boundary - toGo;
@@ -789,8 +793,11 @@ double ApproachExtraMinutes(double fromNm, double toNm, double scheduledTasKt, d
 
 // The minutes from `fromNm` to `toNm` to go take beyond what they take at the scheduled speed,
 // for the speed constraints holding there and, on the approach, its slower speeds.
+// With `capsInPath` the path was built at the constraints' speeds already: only the approach's
+// slower speeds count.
 double SlowerExtraMinutes(const std::vector<SpeedCap>& caps, double fromNm, double toNm,
-                          double scheduledTasKt, double altitudeFt, bool approach) {
+                          double scheduledTasKt, double altitudeFt, bool approach,
+                          bool capsInPath) {
   if (caps.empty()) {
     return approach ? ApproachExtraMinutes(fromNm, toNm, scheduledTasKt, altitudeFt) : 0;
   }
@@ -810,10 +817,12 @@ double SlowerExtraMinutes(const std::vector<SpeedCap>& caps, double fromNm, doub
       for (const ApproachSpeed& speed : kApproachSpeeds) cutAt(speed.withinNm);
     }
     const double middle = (upper + lower) / 2;
-    const double limit = approach ? SlowerTasKt(caps, middle, altitudeFt)
-                                  : LimitedTasKt(caps, middle, altitudeFt);
-    if (limit < scheduledTasKt && limit > 0) {
-      extra += (upper - lower) * (1 / limit - 1 / scheduledTasKt) * kMinutesPerHour;
+    const double capped = LimitedTasKt(caps, middle, altitudeFt);
+    const double base = capsInPath ? std::min(scheduledTasKt, capped) : scheduledTasKt;
+    const double limit =
+        std::min(capped, approach ? ApproachTasKt(middle, altitudeFt) : capped);
+    if (limit < base && limit > 0) {
+      extra += (upper - lower) * (1 / limit - 1 / base) * kMinutesPerHour;
     }
     upper = lower;
   }
@@ -891,10 +900,11 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
       }
       const bool levelFlight = b.level || b.glide || climbOrDescent < kSameAltitudeFt;
       if (b.phase == FlightPhase::kDescent || levelFlight) {
-        // A climb's speed constraints already made it steeper; elsewhere they make it slower.
+        // Climbing or descending, the speed constraints already made the path steeper; level
+        // (or down the approach's fixed path) they make it slower.
         minutes += SlowerExtraMinutes(work.speedCaps, from, to,
                                       speeds.At(b.phase, middle).trueAirspeedKt, middle,
-                                      b.phase == FlightPhase::kDescent);
+                                      b.phase == FlightPhase::kDescent, !levelFlight);
       }
       const double burnt =
           profile.FuelFlowLbPerHour(flowPhase, state.weightLb, middle) * minutes / kMinutesPerHour;
@@ -1140,6 +1150,14 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   out.cruiseAltitudeFt = topFt;
   GatherCeilings(in, first, work);
   const DescentPath descent(work.descent);
+  // The speed constraints make the descent steeper: where they hold is found on a path built
+  // without them, then each path is built with them.
+  work.speedCaps.clear();
+  if (in.speedLimitsKt != nullptr) {
+    BuildDescentPath(in, profile, first, startToGo, topFt, work);
+    DescendFromFloors(in, profile, work);
+    PlaceSpeedCaps(in, profile, work, out);
+  }
   double topOfDescentToGo = kInfinity;
   bool pathReachesLevel = false;
   // The aircraft cuts the turns after the top of descent short, so it meets the constraints

@@ -282,11 +282,12 @@ TEST(PredictionAccuracy, ClearancesWithProceduresFlyWhatTheFmcPredicts) {
   for (const RouteCase& c : cases) FlyAndCompare(c);
 }
 
-// Speed constraints as procedures give them: one in the climb (up to BTG) and one in the
-// descent (from the deceleration before PDZ to the runway). The aircraft flies them as selected
-// and passes each waypoint no faster, and the predictions still agree with the flight.
+// Speed constraints as procedures give them: one in the climb (up to BTG) and two in the
+// descent (from the deceleration before EHF, in the cruise, and a slower one before PDZ, the
+// last waypoint before the runway). The aircraft flies them as selected and passes each
+// waypoint no faster, and the predictions still agree with the flight.
 TEST(PredictionAccuracy, SpeedConstraintsAreFlownAsPredicted) {
-  const std::vector<SpeedLimit> limits = {{"BTG", 240}};
+  const std::vector<SpeedLimit> limits = {{"BTG", 240}, {"EHF", 250}, {"PDZ", 230}};
   const RouteCase cases[] = {
       {Look::kAirbus, "KSEA-KLAX.pln", 150000, 30000, nullptr, limits},
       {Look::kBoeing, "KSEA-KLAX.pln", 150000, 30000, nullptr, limits},

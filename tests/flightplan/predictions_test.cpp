@@ -309,6 +309,7 @@ TEST(Predictions, SpeedConstraintsSlowTheLegsTheyHoldOn) {
     double casKt;  // infinite: no constraint
     int laterFrom;  // waypoints before it keep their times; from it to laterTo they are later
     int laterTo;
+    bool laterTopOfDescent = false;  // the path before the approach's last leg is steeper
   };
   constexpr double kNone = std::numeric_limits<double>::infinity();
   const Case cases[] = {
@@ -316,7 +317,7 @@ TEST(Predictions, SpeedConstraintsSlowTheLegsTheyHoldOn) {
       {"climb at or below 230 kt", 2, 230, 1, 2},
       {"climb at or below 320 kt: above the schedule", 2, 320, 11, 10},
       {"descent at or below 250 kt", 9, 250, 9, 10},
-      {"descent at or below 210 kt, before the top of descent", 8, 210, 8, 10},
+      {"descent at or below 210 kt, before the top of descent", 8, 210, 8, 10, true},
   };
   StraightRoute free(11, 60);
   const RoutePredictions base = free.Compute();
@@ -331,14 +332,23 @@ TEST(Predictions, SpeedConstraintsSlowTheLegsTheyHoldOn) {
       const double seconds = p.waypoints[i].utcSeconds - base.waypoints[i].utcSeconds;
       if (i < c.laterFrom) {
         EXPECT_NEAR(seconds, 0, 1e-6);
-        EXPECT_NEAR(p.waypoints[i].fuelLb, base.waypoints[i].fuelLb, 1e-6);
+        // The cruise is cut into other steps when the top of descent moves: ounces differ.
+        EXPECT_NEAR(p.waypoints[i].fuelLb, base.waypoints[i].fuelLb, 0.5);
       } else if (i <= c.laterTo) {
         EXPECT_GT(seconds, 1);
       }
     }
     if (c.laterFrom > c.laterTo) {
       EXPECT_NEAR(p.destinationFuelLb, base.destinationFuelLb, 1e-6);
+      EXPECT_DOUBLE_EQ(p.topOfDescent.distanceToDestinationNm,
+                       base.topOfDescent.distanceToDestinationNm);
       continue;
+    }
+    // Slower, the aircraft comes down steeper: a descent's constraint moves the top of descent
+    // later (the approach's last leg keeps its fixed path).
+    if (c.laterTopOfDescent) {
+      EXPECT_LT(p.topOfDescent.distanceToDestinationNm,
+                base.topOfDescent.distanceToDestinationNm - 1);
     }
     EXPECT_NEAR(p.waypoints[c.waypoint].casKt, c.casKt, 1e-9);
     EXPECT_FALSE(p.waypoints[c.waypoint].speedIsMach);
