@@ -3,6 +3,7 @@
 // The target is at most 200 µs a recomputation.
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <vector>
 
 #include "flightplan/vertical_profile.h"
@@ -32,11 +33,17 @@ void RecomputeLongRoute(benchmark::State& state) {
   windows[kWaypoints - 10].ceilingFt = 24000;
   windows[kWaypoints - 5].floorFt = 8000;
   windows[kWaypoints - 5].ceilingFt = 10000;
+  // Speed constraints: one in the climb, two in the descent.
+  std::vector<double> speedLimitsKt(kWaypoints, std::numeric_limits<double>::infinity());
+  speedLimitsKt[5] = 230;
+  speedLimitsKt[kWaypoints - 12] = 250;
+  speedLimitsKt[kWaypoints - 6] = 210;
   corvela::PredictionInputs in;
   in.waypoints = route.data();
   in.count = kWaypoints;
   in.active = 1;
   in.windows = windows.data();
+  in.speedLimitsKt = speedLimitsKt.data();
   in.onGround = true;
   in.grossWeightLb = 160000;
   in.fuelLb = 40000;

@@ -30,6 +30,7 @@ class PredictionState {
   // approach ends there.
   std::vector<RouteWaypoint> toRunway;
   std::vector<AltitudeWindow> windows;
+  std::vector<double> speedLimitsKt;
   // What the last computation was made from.
   std::uint64_t routeKey = 0;
   const PerformanceProfile* profile = nullptr;
@@ -77,7 +78,8 @@ class RouteKey {
 };
 
 std::uint64_t KeyOf(const FMC& fmc, std::uint32_t active,
-                    const std::vector<AltitudeWindow>& windows) {
+                    const std::vector<AltitudeWindow>& windows,
+                    const std::vector<double>& speedLimitsKt) {
   RouteKey key;
   key.Add(fmc.waypointCount);
   key.Add(active);
@@ -90,6 +92,7 @@ std::uint64_t KeyOf(const FMC& fmc, std::uint32_t active,
     key.Add(waypoint.legDistance);
     key.Add(windows[i].floorFt);
     key.Add(windows[i].ceilingFt);
+    key.Add(speedLimitsKt[i]);
   }
   return key.value();
 }
@@ -182,6 +185,10 @@ void ExtendToDestination(const FMC& fmc, RoutePredictions& out) {
   for (WaypointPrediction& waypoint : out.waypoints) waypoint.distanceToDestinationNm += beyondNm;
   out.topOfClimb.distanceToDestinationNm += beyondNm;
   out.topOfDescent.distanceToDestinationNm += beyondNm;
+  for (double& from : out.speedSelectedFromNm) from += beyondNm;
+  if (out.speedSelectedFromNm.size() == fmc.waypointCount - 1) {
+    out.speedSelectedFromNm.push_back(NAN);
+  }
   if (out.waypoints.size() == fmc.waypointCount - 1) {
     WaypointPrediction destination = out.waypoints.back();
     destination.distanceToDestinationNm = 0;
@@ -215,12 +222,14 @@ void UpdatePredictions(FMC& fmc) {
   const std::uint32_t active = ActiveIndex(fmc);
 
   state.windows.resize(fmc.waypointCount);
+  state.speedLimitsKt.resize(fmc.waypointCount);
   RouteAnnotations* notes = fmc.routeAnnotations.get();
   for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
-    state.windows[i] =
-        AltitudeWindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
+    const RouteAnnotation* note = notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr;
+    state.windows[i] = AltitudeWindowOf(note);
+    state.speedLimitsKt[i] = SpeedLimitOf(note);
   }
-  const std::uint64_t key = KeyOf(fmc, active, state.windows);
+  const std::uint64_t key = KeyOf(fmc, active, state.windows, state.speedLimitsKt);
   const bool weightsChanged =
       std::fabs((gross - fuel) - state.zeroFuelWeightLb) > kWeightChangeLb ||
       std::fabs(fuel - state.fuelLb) > kWeightChangeLb;
@@ -236,6 +245,7 @@ void UpdatePredictions(FMC& fmc) {
   in.count = fmc.waypointCount;
   in.active = active;
   in.windows = state.windows.data();
+  in.speedLimitsKt = state.speedLimitsKt.data();
   in.aircraft = fmc.GetAircraftPosition();
   in.activeWaypointDistanceNm = fmc.activeWaypointDistance;
   in.altitudeFt = AircraftVariable("PLANE ALTITUDE", "feet");

@@ -61,6 +61,15 @@
 //     flies further than the legs say, and a short leg back is over before the turn is. In the
 //     descent the turn is flown at the speed of the altitude where it starts, slowing below
 //     10,000 ft and on the approach.
+//   - Speed constraints (at, at or below) cap the CAS. A climb waypoint's holds from the start up
+//     to and at the waypoint: the climb is steeper and its legs slower. A descent waypoint's
+//     holds from before the waypoint to the destination (with the approach's slower speeds
+//     under it): the guidance selects it a deceleration at 1.5 kt/s, the turn's lead and 1 NM
+//     before the waypoint (`speedSelectedFromNm`), and the predictions count the deceleration
+//     as the slower speed from its middle by time. The descent path is built at the capped
+//     speeds (steeper, so the top of descent comes later), level flight and the approach's
+//     fixed path take longer, turns under a cap are tighter, and the waypoints show the capped
+//     speed.
 //   - When the climb meets the descent path before the cruise level, the two meet there: no
 //     cruise, top of climb and top of descent at that point.
 //   - Fuel flow from the profile's grids (fuel_flow climb, cruise, descent) at the gross weight
@@ -154,6 +163,10 @@ struct RoutePredictions {
   std::vector<WaypointPrediction> waypoints;
   VerticalPoint topOfClimb;
   VerticalPoint topOfDescent;
+  // One per route cache waypoint: where the guidance selects the waypoint's speed constraint,
+  // as a distance to the destination (the descent's: the deceleration's start before it; the
+  // climb's: from the start); NaN where the waypoint has none.
+  std::vector<double> speedSelectedFromNm;
   bool destinationValid = false;
   double destinationUtcSeconds = 0;
   double destinationFuelLb = 0;  // may be negative: the fuel runs out before

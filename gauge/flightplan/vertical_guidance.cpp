@@ -9,6 +9,7 @@
 #include "core/fmc.h"
 #include "flightplan/predictions.h"
 #include "flightplan/route_annotations.h"
+#include "flightplan/speed_guidance.h"
 #include "hostapi/shared_data.h"
 #include "hostapi/sim_host.h"
 #include "navdata/gps_module_link.h"
@@ -19,7 +20,9 @@ class VerticalGuidanceState {
  public:
   std::vector<AltitudeWindow> windows;
   std::vector<double> predictedFt;  // at each waypoint; NaN where none
+  std::vector<double> speedLimitsKt;  // at each waypoint; infinite where none
   std::int32_t selectedFt = -1;  // none sent yet
+  std::int32_t selectedKt = -1;  // none sent yet
   bool descending = false;       // latched at the top of descent until the aircraft lands
   std::uint32_t lastActive = 0;
   std::uint32_t passing = 0xFFFFFFFFu;  // sequenced, still neared; none when out of the route
@@ -147,6 +150,28 @@ void FollowPassing(FMC& fmc, VerticalGuidanceState& state, std::uint32_t active)
   }
 }
 
+// Selects the speed of the constraints that hold when it changes; nothing until one first holds,
+// so that a route without speed constraints leaves the autopilot's speed alone.
+void SelectGuidedSpeed(FMC& fmc, VerticalGuidanceState& state, std::uint32_t active,
+                       std::uint32_t passing) {
+  const RoutePredictions& predictions = PredictionsOf(fmc);
+  SpeedGuidanceInputs in;
+  in.waypoints = fmc.waypoints.get();
+  in.count = fmc.waypointCount;
+  in.active = active;
+  in.passing = passing;
+  in.speedLimitsKt = state.speedLimitsKt.data();
+  if (predictions.valid && predictions.speedSelectedFromNm.size() == fmc.waypointCount) {
+    in.selectedFromNm = predictions.speedSelectedFromNm.data();
+  }
+  in.remainingNm = fmc.remainingDistance;
+  const std::int32_t selectedKt = GuidedSpeedKt(in);
+  if (selectedKt == state.selectedKt) return;
+  if (state.selectedKt < 0 && selectedKt >= kUnconstrainedSpeedKt) return;
+  state.selectedKt = selectedKt;
+  Host().TriggerKeyEvent(key_events::kApSpdVarSet, static_cast<std::uint32_t>(selectedKt));
+}
+
 }  // namespace
 
 void UpdateVerticalGuidance(FMC& fmc) {
@@ -159,10 +184,12 @@ void UpdateVerticalGuidance(FMC& fmc) {
     state.descending = ReachedTopOfDescent(fmc);
   }
   state.windows.resize(fmc.waypointCount);
+  state.speedLimitsKt.resize(fmc.waypointCount);
   RouteAnnotations* notes = fmc.routeAnnotations.get();
   for (std::uint32_t i = 0; i < fmc.waypointCount; ++i) {
-    state.windows[i] =
-        AltitudeWindowOf(notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr);
+    const RouteAnnotation* note = notes != nullptr ? notes->Find(fmc.waypoints[i]) : nullptr;
+    state.windows[i] = AltitudeWindowOf(note);
+    state.speedLimitsKt[i] = SpeedLimitOf(note);
   }
   GuidanceInputs in;
   in.waypoints = fmc.waypoints.get();
@@ -181,6 +208,7 @@ void UpdateVerticalGuidance(FMC& fmc) {
     }
   }
   in.predictedFt = state.predictedFt.data();
+  SelectGuidedSpeed(fmc, state, in.active, in.passing);
   const std::int32_t selectedFt = GuidedAltitudeFt(in);
   if (selectedFt == state.selectedFt || selectedFt < 0) return;
   state.selectedFt = selectedFt;

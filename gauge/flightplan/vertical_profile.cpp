@@ -35,6 +35,13 @@ AltitudeWindow AltitudeWindowOf(const RouteAnnotation* note) {
   return window;
 }
 
+double SpeedLimitOf(const RouteAnnotation* note) {
+  const bool limits = note != nullptr && note->speedKt > 0 &&
+                      (note->speedKind == routes::Constraint::kAt ||
+                       note->speedKind == routes::Constraint::kAtOrBelow);
+  return limits ? note->speedKt : std::numeric_limits<double>::infinity();
+}
+
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -59,6 +66,11 @@ constexpr double kTakeoffAccelerationKtPerS = 4;
 constexpr double kTakeoffSeconds = kLineUpSeconds + kRotationSpeedKt / kTakeoffAccelerationKtPerS;
 // After the rotation the aircraft climbs at once and gathers speed to the climb's.
 constexpr double kAirAccelerationKtPerS = 1.5;
+// The aircraft slows for a speed constraint at the rate it gathers speed, and reaches the speed
+// this far before the waypoint.
+constexpr double kDecelerationKtPerS = kAirAccelerationKtPerS;
+constexpr double kSlowingMarginNm = 1;
+constexpr int kSlowingPasses = 3;
 
 // The approach: slower, by steps, in the last miles before touchdown.
 struct ApproachSpeed {
@@ -89,11 +101,13 @@ double RateFpm(const PerformanceProfile& profile, FlightPhase phase, double alti
 }
 
 // Distance flown while changing altitude by one step in a phase.
+// No faster than `limitTasKt`: a speed constraint makes the step steeper.
 double StepDistanceNm(const PerformanceProfile& profile, FlightPhase phase, double fromFt,
-                      double toFt) {
+                      double toFt, double limitTasKt = std::numeric_limits<double>::infinity()) {
   const double middle = (fromFt + toFt) / 2;
   const double minutes = std::fabs(toFt - fromFt) / RateFpm(profile, phase, middle);
-  return ScheduleSpeed(profile, phase, middle).trueAirspeedKt * minutes / kMinutesPerHour;
+  return std::min(ScheduleSpeed(profile, phase, middle).trueAirspeedKt, limitTasKt) * minutes /
+         kMinutesPerHour;
 }
 
 // Distance flown in `seconds` from `sinceRotation` seconds after the rotation, gathering speed
@@ -111,14 +125,17 @@ double DistanceAfterRotationNm(double sinceRotation, double seconds, double spee
 
 // Distance flown while climbing one step that starts `sinceRotation` seconds after the rotation
 // (negative: long after it, at the schedule's speed all along).
+// A speed constraint ahead holds the climb's true airspeed to `limitTasKt`: the aircraft climbs
+// steeper.
 double ClimbStepDistanceNm(const PerformanceProfile& profile, double fromFt, double toFt,
-                           double sinceRotation) {
-  if (sinceRotation < 0) return StepDistanceNm(profile, FlightPhase::kClimb, fromFt, toFt);
+                           double sinceRotation, double limitTasKt) {
   const double middle = (fromFt + toFt) / 2;
   const double seconds =
       std::fabs(toFt - fromFt) / RateFpm(profile, FlightPhase::kClimb, middle) * kSecondsPerMinute;
-  return DistanceAfterRotationNm(
-      sinceRotation, seconds, ScheduleSpeed(profile, FlightPhase::kClimb, middle).trueAirspeedKt);
+  const double speedKt =
+      std::min(ScheduleSpeed(profile, FlightPhase::kClimb, middle).trueAirspeedKt, limitTasKt);
+  if (sinceRotation < 0) return speedKt * seconds / kSecondsPerHour;
+  return DistanceAfterRotationNm(sinceRotation, seconds, speedKt);
 }
 
 double ClimbStepSeconds(const PerformanceProfile& profile, double fromFt, double toFt) {
@@ -198,9 +215,31 @@ double ApproachTasKt(double toGoNm, double altitudeFt) {
   return tas;
 }
 
-// The speed of a turn in the descent: near the destination the approach's, slower.
-double DescentTurnSpeedKt(const ScheduledSpeed& speed, double toGoNm, double altitudeFt) {
-  return std::min(speed.trueAirspeedKt, ApproachTasKt(toGoNm, altitudeFt));
+// The lowest CAS the speed constraints allow this far from the destination; infinite where
+// none holds.
+double LimitedCasKt(const std::vector<SpeedCap>& caps, double toGoNm) {
+  double cas = kInfinity;
+  for (const SpeedCap& cap : caps) {
+    if (toGoNm <= cap.fromNm && toGoNm >= cap.toNm) cas = std::min(cas, cap.casKt);
+  }
+  return cas;
+}
+
+double LimitedTasKt(const std::vector<SpeedCap>& caps, double toGoNm, double altitudeFt) {
+  const double cas = LimitedCasKt(caps, toGoNm);
+  return std::isfinite(cas) ? TrueAirspeedOfCasKt(cas, altitudeFt) : kInfinity;
+}
+
+// The slower of the approach's speeds and the speed constraints' this far from the destination.
+double SlowerTasKt(const std::vector<SpeedCap>& caps, double toGoNm, double altitudeFt) {
+  return std::min(ApproachTasKt(toGoNm, altitudeFt), LimitedTasKt(caps, toGoNm, altitudeFt));
+}
+
+// The speed of a turn in the descent: near the destination the approach's, slower, and no
+// faster than the speed constraints.
+double DescentTurnSpeedKt(const std::vector<SpeedCap>& caps, const ScheduledSpeed& speed,
+                          double toGoNm, double altitudeFt) {
+  return std::min(speed.trueAirspeedKt, SlowerTasKt(caps, toGoNm, altitudeFt));
 }
 
 // A speed held all through a turn.
@@ -217,17 +256,19 @@ class SteadySpeed final : public TurnSpeed {
 // 10,000 ft and on the approach.
 class DescentTurnSpeed final : public TurnSpeed {
  public:
-  DescentTurnSpeed(const PerformanceProfile& profile, double altitudeFt)
-      : profile_(profile), altitudeFt_(altitudeFt) {}
+  DescentTurnSpeed(const PerformanceProfile& profile, const std::vector<SpeedCap>& caps,
+                   double altitudeFt)
+      : profile_(profile), caps_(caps), altitudeFt_(altitudeFt) {}
   double TargetKt(double toGoNm, double seconds) const override {
     const double rate = RateFpm(profile_, FlightPhase::kDescent, altitudeFt_);
     const double altitude = std::max(0.0, altitudeFt_ - rate * seconds / kSecondsPerMinute);
     return std::min(ScheduleSpeed(profile_, FlightPhase::kDescent, altitude).trueAirspeedKt,
-                    ApproachTasKt(toGoNm, altitude));
+                    SlowerTasKt(caps_, toGoNm, altitude));
   }
 
  private:
   const PerformanceProfile& profile_;
+  const std::vector<SpeedCap>& caps_;
   double altitudeFt_;
 };
 
@@ -353,8 +394,9 @@ void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& 
     if (work.toGoNm[i] >= topOfDescentToGo || IsClimbWaypoint(work, i)) continue;
     const double altitude = path.AltitudeAt(work.toGoNm[i]);
     const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
-    const FlyByTurn turn = turns.At(i, DescentTurnSpeedKt(speed, work.toGoNm[i], altitude),
-                                    DescentTurnSpeed(profile, altitude));
+    const FlyByTurn turn =
+        turns.At(i, DescentTurnSpeedKt(work.speedCaps, speed, work.toGoNm[i], altitude),
+                 DescentTurnSpeed(profile, work.speedCaps, altitude));
     const double passed = std::min(
         {work.toGoNm[i] + cutSoFar + turn.passNm, topOfDescentToGo, work.passedAtNm[i - 1]});
     work.passedAtNm[i] = passed;
@@ -370,7 +412,9 @@ void PlaceDescentPassages(const PredictionInputs& in, const PerformanceProfile& 
     if (i + 2 == in.count && speed.trueAirspeedKt > 0) {
       // Down as fast as it can from the turn's start to its middle, not at the profile's rate;
       // never below the approach's path.
-      const double minutes = turn.arcNm / 2 / speed.trueAirspeedKt * kMinutesPerHour;
+      const double turnKt = std::min(speed.trueAirspeedKt,
+                                     LimitedTasKt(work.speedCaps, work.toGoNm[i], altitude));
+      const double minutes = turn.arcNm / 2 / turnKt * kMinutesPerHour;
       const double rate = RateFpm(profile, FlightPhase::kDescent, altitude);
       const double above = path.AltitudeAt(passed) -
                            (in.waypoints[in.count - 1].altitude + kGlideFtPerNm * work.toGoNm[i]);
@@ -410,7 +454,9 @@ double PlaceClimbPassages(const PredictionInputs& in, const PerformanceProfile& 
     const double altitude = AltitudeAlong(work.path, work.toGoNm[i]);
     const FlightPhase phase =
         altitude < topFt - kAtLevelFt ? FlightPhase::kClimb : FlightPhase::kCruise;
-    const double speedKt = ScheduleSpeed(profile, phase, altitude).trueAirspeedKt;
+    const double speedKt =
+        std::min(ScheduleSpeed(profile, phase, altitude).trueAirspeedKt,
+                 LimitedTasKt(work.speedCaps, work.toGoNm[i], altitude));
     const FlyByTurn turn = turns.At(i, speedKt, SteadySpeed(speedKt));
     work.passedAtNm[i] = std::min(work.toGoNm[i] + cutSoFar + turn.passNm,
                                   i > first ? work.passedAtNm[i - 1] : work.path.front().toGoNm);
@@ -458,7 +504,9 @@ void BuildDescentPath(const PredictionInputs& in, const PerformanceProfile& prof
       const bool glide = leg + 1 == in.count && in.count > 2;
       double upper = NextStepUp(altitude, ceiling);
       double distance = glide ? (upper - altitude) / kGlideFtPerNm
-                              : StepDistanceNm(profile, FlightPhase::kDescent, altitude, upper);
+                              : StepDistanceNm(profile, FlightPhase::kDescent, altitude, upper,
+                                               LimitedTasKt(work.speedCaps, toGo,
+                                                            (altitude + upper) / 2));
       if (toGo + distance > boundary) {
         upper = altitude + (upper - altitude) * (boundary - toGo) / distance;
         distance = boundary - toGo;
@@ -600,7 +648,10 @@ bool BuildClimb(const PredictionInputs& in, const PerformanceProfile& profile, s
     ProfileNode step{boundary, here.altitudeFt, FlightPhase::kClimb, true};
     if (here.altitudeFt < ceiling - kSameAltitudeFt) {
       double upper = NextStepUp(here.altitudeFt, ceiling);
-      double distance = ClimbStepDistanceNm(profile, here.altitudeFt, upper, sinceRotation);
+      const double limitKt =
+          LimitedTasKt(work.speedCaps, here.toGoNm, (here.altitudeFt + upper) / 2);
+      double distance =
+          ClimbStepDistanceNm(profile, here.altitudeFt, upper, sinceRotation, limitKt);
       step.level = false;
       if (here.toGoNm - distance < boundary) {
         upper = here.altitudeFt + (upper - here.altitudeFt) * (here.toGoNm - boundary) / distance;
@@ -740,6 +791,58 @@ double ApproachExtraMinutes(double fromNm, double toNm, double scheduledTasKt, d
   return extra;
 }
 
+// The minutes from `fromNm` to `toNm` to go take beyond what they take at the scheduled speed,
+// for the speed constraints holding there and, on the approach, its slower speeds.
+// With `capsInPath` the path was built at the constraints' speeds already: only the approach's
+// slower speeds count.
+double SlowerExtraMinutes(const std::vector<SpeedCap>& caps, double fromNm, double toNm,
+                          double scheduledTasKt, double altitudeFt, bool approach,
+                          bool capsInPath) {
+  if (caps.empty()) {
+    return approach ? ApproachExtraMinutes(fromNm, toNm, scheduledTasKt, altitudeFt) : 0;
+  }
+  if (!(fromNm > toNm) || !(scheduledTasKt > 0)) return 0;
+  double extra = 0;
+  // Piece by piece between the places where a speed starts or stops holding.
+  for (double upper = fromNm; upper > toNm;) {
+    double lower = toNm;
+    auto cutAt = [&](double mark) {
+      if (mark < upper && mark > lower) lower = mark;
+    };
+    for (const SpeedCap& cap : caps) {
+      cutAt(cap.fromNm);
+      cutAt(cap.toNm);
+    }
+    if (approach) {
+      for (const ApproachSpeed& speed : kApproachSpeeds) cutAt(speed.withinNm);
+    }
+    const double middle = (upper + lower) / 2;
+    const double capped = LimitedTasKt(caps, middle, altitudeFt);
+    const double base = capsInPath ? std::min(scheduledTasKt, capped) : scheduledTasKt;
+    const double limit =
+        std::min(capped, approach ? ApproachTasKt(middle, altitudeFt) : capped);
+    if (limit < base && limit > 0) {
+      extra += (upper - lower) * (1 / limit - 1 / base) * kMinutesPerHour;
+    }
+    upper = lower;
+  }
+  return extra;
+}
+
+// The speed shown at each waypoint is no faster than the constraints holding there.
+void LimitShownSpeeds(const PredictionInputs& in, const ProfileWork& work,
+                      RoutePredictions& out) {
+  if (work.speedCaps.empty()) return;
+  for (std::uint32_t i = 0; i < in.count; ++i) {
+    WaypointPrediction& waypoint = out.waypoints[i];
+    const double cas = LimitedCasKt(work.speedCaps, work.toGoNm[i]);
+    if (!waypoint.valid || !(cas < waypoint.casKt)) continue;
+    waypoint.casKt = cas;
+    waypoint.mach = MachFromCas(cas, waypoint.altitudeFt);
+    waypoint.speedIsMach = false;
+  }
+}
+
 // Time and fuel along the path, waypoint by waypoint.
 void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
                std::uint32_t firstShown, ProfileWork& work, RoutePredictions& out,
@@ -795,9 +898,13 @@ void Integrate(const PredictionInputs& in, const PerformanceProfile& profile,
       } else {
         minutes = climbOrDescent / RateFpm(profile, b.phase, middle);
       }
-      if (b.phase == FlightPhase::kDescent) {
-        minutes +=
-            ApproachExtraMinutes(from, to, speeds.At(b.phase, middle).trueAirspeedKt, middle);
+      const bool levelFlight = b.level || b.glide || climbOrDescent < kSameAltitudeFt;
+      if (b.phase == FlightPhase::kDescent || levelFlight) {
+        // Climbing or descending, the speed constraints already made the path steeper; level
+        // (or down the approach's fixed path) they make it slower.
+        minutes += SlowerExtraMinutes(work.speedCaps, from, to,
+                                      speeds.At(b.phase, middle).trueAirspeedKt, middle,
+                                      b.phase == FlightPhase::kDescent, !levelFlight);
       }
       const double burnt =
           profile.FuelFlowLbPerHour(flowPhase, state.weightLb, middle) * minutes / kMinutesPerHour;
@@ -832,8 +939,8 @@ struct FinalRun {
   double seconds = 0;
   double fuelLb = 0;
 };
-FinalRun OwnFinalRun(const PerformanceProfile& profile, double runNm, double fieldFt,
-                     double weightLb) {
+FinalRun OwnFinalRun(const PerformanceProfile& profile, const std::vector<SpeedCap>& caps,
+                     double runNm, double fieldFt, double weightLb) {
   constexpr double kStepNm = 0.5;
   FinalRun run;
   for (double toGo = runNm; toGo > 0; toGo -= kStepNm) {
@@ -842,7 +949,7 @@ FinalRun OwnFinalRun(const PerformanceProfile& profile, double runNm, double fie
     const double altitude = fieldFt + kGlideFtPerNm * middle;
     const double speedKt =
         std::min(ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt,
-                 ApproachTasKt(middle, altitude));
+                 SlowerTasKt(caps, middle, altitude));
     if (!(speedKt > 0)) break;
     const double seconds = stepNm / speedKt * kSecondsPerHour;
     run.seconds += seconds;
@@ -860,7 +967,7 @@ void LandAfterTheLastWaypoint(const PredictionInputs& in, const PerformanceProfi
   if (!last.valid || !destination.valid) return;
   if (std::isfinite(in.ownFinalNm) && std::isfinite(work.landingRunNm)) {
     const double weightLb = in.grossWeightLb - (in.fuelLb - last.fuelLb);
-    const FinalRun run = OwnFinalRun(profile, work.landingRunNm,
+    const FinalRun run = OwnFinalRun(profile, work.speedCaps, work.landingRunNm,
                                      in.waypoints[in.count - 1].altitude, weightLb);
     destination.utcSeconds = WrappedUtc(last.utcSeconds + run.seconds);
     destination.fuelLb = last.fuelLb - run.fuelLb;
@@ -905,8 +1012,9 @@ void PursueDescentAltitudes(const PredictionInputs& in, const PerformanceProfile
     while (distanceNm > 0 && altitude > target + kSameAltitudeFt) {
       const double lower = NextStepDown(altitude, target);
       const double middle = (altitude + lower) / 2;
-      const double speedKt = std::min(ScheduleSpeed(profile, FlightPhase::kDescent, middle).trueAirspeedKt,
-                                      ApproachTasKt(toGoNm, middle));
+      const double speedKt =
+          std::min(ScheduleSpeed(profile, FlightPhase::kDescent, middle).trueAirspeedKt,
+                   SlowerTasKt(work.speedCaps, toGoNm, middle));
       const double stepNm = (altitude - lower) / RateFpm(profile, FlightPhase::kDescent, middle) *
                             speedKt / kMinutesPerHour;
       if (!(stepNm > 0)) return;
@@ -931,15 +1039,17 @@ void PursueDescentAltitudes(const PredictionInputs& in, const PerformanceProfile
       // Down to about where the turn starts first: it is flown at the speed of that altitude.
       const double lead =
           TurnAt(in, i,
-                 DescentTurnSpeedKt(ScheduleSpeed(profile, FlightPhase::kDescent, altitude),
+                 DescentTurnSpeedKt(work.speedCaps,
+                                    ScheduleSpeed(profile, FlightPhase::kDescent, altitude),
                                     work.toGoNm[i], altitude))
               .leadNm;
       descend(target, toWaypointNm - lead - flownNm);
       flownNm = std::max(flownNm, toWaypointNm - lead);
     }
     const ScheduledSpeed speed = ScheduleSpeed(profile, FlightPhase::kDescent, altitude);
-    const FlyByTurn turn = turns.At(i, DescentTurnSpeedKt(speed, work.toGoNm[i], altitude),
-                                    DescentTurnSpeed(profile, altitude));
+    const FlyByTurn turn =
+        turns.At(i, DescentTurnSpeedKt(work.speedCaps, speed, work.toGoNm[i], altitude),
+                 DescentTurnSpeed(profile, work.speedCaps, altitude));
     // To the turn's start aiming at this waypoint's altitude, then at the next one's (no lower
     // than this one's floor) to where it passes nearest.
     descend(target, toWaypointNm - turn.leadNm - flownNm);
@@ -958,10 +1068,52 @@ void PursueDescentAltitudes(const PredictionInputs& in, const PerformanceProfile
 void Invalidate(RoutePredictions& out, std::uint32_t count) {
   out.valid = false;
   out.waypoints.assign(count, WaypointPrediction{});
+  out.speedSelectedFromNm.assign(count, NAN);
   out.topOfClimb = VerticalPoint{};
   out.topOfDescent = VerticalPoint{};
   out.destinationValid = false;
   out.fuelBelowReserve = false;
+}
+
+// Where each speed constraint holds. A climb's holds the aircraft down from the start up to
+// and at its waypoint. A descent's holds from before its waypoint to the destination: the
+// guidance selects it a deceleration (at the aircraft's usual rate), a margin and the turn's
+// lead before the waypoint, and the predictions count the deceleration as the slower speed from its middle by
+// time, which takes as long.
+void PlaceSpeedCaps(const PredictionInputs& in, const PerformanceProfile& profile,
+                    ProfileWork& work, RoutePredictions& out) {
+  work.speedCaps.clear();
+  if (in.speedLimitsKt == nullptr) return;
+  const DescentPath path(work.descent);
+  for (std::uint32_t i = 1; i < in.count; ++i) {
+    const double casKt = in.speedLimitsKt[i];
+    if (!(casKt > 0) || !std::isfinite(casKt)) continue;
+    if (IsClimbWaypoint(work, i)) {
+      work.speedCaps.push_back({kInfinity, work.toGoNm[i], casKt});
+      out.speedSelectedFromNm[i] = kInfinity;
+      continue;
+    }
+    const double toKt = TrueAirspeedOfCasKt(casKt, path.AltitudeAt(work.toGoNm[i]));
+    // The aircraft sequences the waypoint where its turn starts and passes it in the turn: it
+    // slows before the turn, and flies the turn at the constraint's speed.
+    const double beforeNm = kSlowingMarginNm + TurnAt(in, i, toKt).leadNm;
+    // It starts slowing higher up the path, faster (true airspeed) than at the waypoint.
+    double slowingNm = 0;
+    double fromMiddleNm = 0;
+    for (int pass = 0; pass < kSlowingPasses; ++pass) {
+      const double startToGo = work.toGoNm[i] + beforeNm + slowingNm;
+      const double altitude = path.AltitudeAt(startToGo);
+      const double fromKt =
+          std::min(ScheduleSpeed(profile, FlightPhase::kDescent, altitude).trueAirspeedKt,
+                   SlowerTasKt(work.speedCaps, startToGo, altitude));
+      if (!(fromKt > toKt && toKt > 0)) break;
+      const double seconds = (fromKt - toKt) / kDecelerationKtPerS;
+      slowingNm = (fromKt + toKt) / 2 * seconds / kSecondsPerHour;
+      fromMiddleNm = slowingNm * toKt / (fromKt + toKt);
+    }
+    out.speedSelectedFromNm[i] = work.toGoNm[i] + beforeNm + slowingNm;
+    work.speedCaps.push_back({work.toGoNm[i] + beforeNm + fromMiddleNm, 0, casKt});
+  }
 }
 
 void SetPoint(VerticalPoint& point, const ProfileNode& node, double startToGo, double totalNm) {
@@ -1009,6 +1161,14 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   out.cruiseAltitudeFt = topFt;
   GatherCeilings(in, first, work);
   const DescentPath descent(work.descent);
+  // The speed constraints make the descent steeper: where they hold is found on a path built
+  // without them, then each path is built with them.
+  work.speedCaps.clear();
+  if (in.speedLimitsKt != nullptr) {
+    BuildDescentPath(in, profile, first, startToGo, topFt, work);
+    DescendFromFloors(in, profile, work);
+    PlaceSpeedCaps(in, profile, work, out);
+  }
   double topOfDescentToGo = kInfinity;
   bool pathReachesLevel = false;
   // The aircraft cuts the turns after the top of descent short, so it meets the constraints
@@ -1017,6 +1177,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   for (int pass = 0; pass < kPathPasses; ++pass) {
     BuildDescentPath(in, profile, first, startToGo, topFt, work);
     DescendFromFloors(in, profile, work);
+    PlaceSpeedCaps(in, profile, work, out);
     if (pass == 0) work.legsDescent = work.descent;
     pathReachesLevel = work.descent.back().altitudeFt >= topFt - kSameAltitudeFt;
     topOfDescentToGo = pathReachesLevel ? work.descent.back().toGoNm : kInfinity;
@@ -1077,6 +1238,7 @@ void ComputePredictions(const PredictionInputs& in, const PerformanceProfile& pr
   ShiftDescentTimes(in, work, topOfDescentToGo, savedSeconds, out);
   LandAfterTheLastWaypoint(in, profile, work, out);
   PursueDescentAltitudes(in, profile, first, topOfDescentToGo, topFt, work, out);
+  LimitShownSpeeds(in, work, out);
   // On the ground there, whatever the path's rounding.
   out.waypoints[in.count - 1].altitudeFt = in.waypoints[in.count - 1].altitude;
   if (out.topOfClimb.valid) PlacePoint(in, work, first, startToGo, out.topOfClimb);

@@ -25,12 +25,18 @@ struct AltitudeWindow {
 struct RouteAnnotation;
 // The window of a waypoint's altitude constraint; unbounded without one (a null note).
 AltitudeWindow AltitudeWindowOf(const RouteAnnotation* note);
+// The CAS a waypoint's at or at or below speed constraint holds the aircraft to; infinite
+// without one (a null note).
+double SpeedLimitOf(const RouteAnnotation* note);
 
 struct PredictionInputs {
   const RouteWaypoint* waypoints = nullptr;  // the route cache
   std::uint32_t count = 0;
   std::uint32_t active = 0;                 // the active waypoint index
   const AltitudeWindow* windows = nullptr;  // one per waypoint, or null for none
+  // One per waypoint: the CAS of its at or at or below speed constraint, infinite where it has
+  // none; or null for none.
+  const double* speedLimitsKt = nullptr;
   Position aircraft;
   double activeWaypointDistanceNm = 0;
   double altitudeFt = 0;
@@ -60,6 +66,13 @@ struct ProfileNode {
   bool glide = false;
 };
 
+// A speed constraint's CAS, holding from `fromNm` to `toNm` to go.
+struct SpeedCap {
+  double fromNm = 0;
+  double toNm = 0;
+  double casKt = 0;
+};
+
 // Buffers kept between computations so that a recomputation takes no memory.
 struct ProfileWork {
   std::vector<double> toGoNm;
@@ -81,6 +94,9 @@ struct ProfileWork {
   std::vector<ProfileNode> legsDescent;
   std::vector<ProfileNode> path;     // forwards from the aircraft, distance to go falling
   std::vector<FlyByTurn> sharpTurn;  // the turns of the waypoints flown through a sharp one
+  // Where the route's speed constraints hold: a climb's from the start to its waypoint, a
+  // descent's from the middle of the deceleration before its waypoint to the destination.
+  std::vector<SpeedCap> speedCaps;
   // The last miles, from where the aircraft passes the last waypoint before the destination
   // to the landing: their length along the path (NaN when not in the descent), then their
   // time and fuel.

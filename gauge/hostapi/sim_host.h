@@ -124,6 +124,7 @@ inline constexpr std::uint32_t kAdfSet = 0x1024A;           // frequency, BCD
 inline constexpr std::uint32_t kAdfHighSet = 0x1024B;       // replaces it above 1000.0 kHz
 inline constexpr std::uint32_t kAdf2CompleteSet = 0x103FC;  // BCD value
 inline constexpr std::uint32_t kApAltVarSetEnglish = 0x1024C;  // autopilot altitude, feet
+inline constexpr std::uint32_t kApSpdVarSet = 0x10168;          // autopilot airspeed, knots
 }  // namespace key_events
 
 namespace service_events {

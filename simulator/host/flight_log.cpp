@@ -22,6 +22,7 @@ FlightLogEntry FlightLog::Entry(StandInHost& host, FlightLogEvent event, std::si
   entry.utcSeconds = UtcSecondsOfDay(host);
   entry.altitudeFt = aircraft.altitudeFeet;
   entry.fuelLb = aircraft.fuelWeightLb;
+  entry.speedKt = aircraft.groundSpeedKt;
   entry.phase = host.autopilot().phase();
   entry.remainingNm =
       plan.IsActive()

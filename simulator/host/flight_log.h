@@ -30,6 +30,7 @@ struct FlightLogEntry {
   double utcSeconds = 0;  // seconds since midnight
   double altitudeFt = 0;
   double fuelLb = 0;
+  double speedKt = 0;  // true airspeed
   FlightPhase phase = FlightPhase::kParked;
   // Along the plan to its last waypoint, as the GPS module reckons it.
   double remainingNm = 0;

@@ -92,6 +92,7 @@ void StandInHost::TriggerKeyEvent(std::uint32_t event, std::uint32_t value) {
   keyEvents_.push_back({event, value});
   if (radios_.ApplyKeyEvent(event, value)) return;
   if (event == corvela::key_events::kApAltVarSetEnglish) autopilot_.SelectAltitude(value);
+  if (event == corvela::key_events::kApSpdVarSet) autopilot_.SelectSpeed(value);
 }
 
 void StandInHost::SetPanelWindowVisible(std::int32_t windowIdent, bool visible) {

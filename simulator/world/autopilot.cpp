@@ -5,6 +5,7 @@
 
 #include "world/flight_profile.h"
 #include "world/route_geometry.h"
+#include "world/standard_atmosphere.h"
 
 namespace corvela::sim {
 
@@ -157,6 +158,12 @@ void Autopilot::Disengage(Aircraft& aircraft) {
     aircraft.groundSpeedKt = 0;
     phase_ = FlightPhase::kParked;
   }
+}
+
+double Autopilot::TargetSpeedKt(const Aircraft& aircraft) const {
+  const double scheduleKt = performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_);
+  if (!selectedKt_) return scheduleKt;
+  return std::min(scheduleKt, TrueAirspeedFromCasKt(*selectedKt_, aircraft.altitudeFeet));
 }
 
 void Autopilot::Reset() {
@@ -326,7 +333,7 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
     toGoNm_ = kNoRouteNm;
     ClimbOrDescend(aircraft, cruiseFeet, 0, false, seconds);
     aircraft.groundSpeedKt =
-        Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+        Approach(aircraft.groundSpeedKt, TargetSpeedKt(aircraft),
                  kAirAccelerationKtPerS * seconds);
     MoveAlong(aircraft, seconds);
     return;
@@ -385,7 +392,7 @@ void Autopilot::Fly(Aircraft& aircraft, FlightPlan& plan, RunwaySource& runways,
                          (!runway && plan.activeIndex() == last);
   ClimbOrDescend(aircraft, cruiseFeet, fieldFeet, finalLegs, seconds);
   aircraft.groundSpeedKt =
-      Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+      Approach(aircraft.groundSpeedKt, TargetSpeedKt(aircraft),
                kAirAccelerationKtPerS * seconds);
   MoveAlong(aircraft, seconds);
   if (!leg.last) return;
@@ -439,7 +446,7 @@ bool Autopilot::Circle(Aircraft& aircraft, const FlightPlan& plan,
   aircraft.verticalSpeedFpm = (next - aircraft.altitudeFeet) / minutes;
   aircraft.altitudeFeet = next;
   aircraft.groundSpeedKt =
-      Approach(aircraft.groundSpeedKt, performance_.TargetSpeedKt(phase_, aircraft.altitudeFeet, toGoNm_),
+      Approach(aircraft.groundSpeedKt, TargetSpeedKt(aircraft),
                kAirAccelerationKtPerS * seconds);
   MoveAlong(aircraft, seconds);
   return true;

@@ -65,6 +65,12 @@ class Autopilot {
   void SelectAltitude(double feet) { selectedFeet_ = feet; }
   std::optional<double> selectedAltitudeFeet() const { return selectedFeet_; }
 
+  // The airspeed the FMC selected (the autopilot airspeed key event, knots CAS). From the first
+  // selection on, the aircraft flies the slower of its own schedule and the selected speed,
+  // changing speed at its usual rate.
+  void SelectSpeed(double casKt) { selectedKt_ = casKt; }
+  std::optional<double> selectedSpeedKt() const { return selectedKt_; }
+
   // Distance still to fly to touchdown along the route, as of the last step; 0 on the ground.
   double toGoNm() const { return toGoNm_; }
 
@@ -97,12 +103,15 @@ class Autopilot {
   // True while the aircraft still circles to lose height.
   bool Circle(Aircraft& aircraft, const FlightPlan& plan, const std::optional<RunwayTarget>& runway,
               double fieldFeet, double seconds);
+  // The true airspeed to fly: the phase's schedule, no faster than the selected speed.
+  double TargetSpeedKt(const Aircraft& aircraft) const;
   double BurnLbPerHour(const Aircraft& aircraft) const;
   void Burn(Aircraft& aircraft, double lbPerHour, double seconds) const;
   void RunOutOfFuel(Aircraft& aircraft);
 
   AircraftPerformance performance_;
   std::optional<double> selectedFeet_;
+  std::optional<double> selectedKt_;
   bool engaged_ = false;
   FlightPhase phase_ = FlightPhase::kParked;
   double lineUpSeconds_ = 0;

@@ -17,7 +17,9 @@
 #include "flightplan/airway_entry.h"
 #include "flightplan/predictions.h"
 #include "flightplan/procedure_choice.h"
+#include "flightplan/route_annotations.h"
 #include "session.h"
+#include "world/standard_atmosphere.h"
 
 namespace corvela::sim {
 namespace {
@@ -46,12 +48,19 @@ constexpr Clearance kElmaaHelns{"16L", "ELMAA5", "HQM", "V27", "SEA", "HELNS6", 
 constexpr Clearance kHarobTmbrs{"16L",   "HAROB6", "ERAVE", "Q1",
                                 "EASON", "TMBRS4", nullptr, "ILS10R"};
 
+// An at or below speed constraint given to a waypoint of the route, as a procedure gives it.
+struct SpeedLimit {
+  const char* ident;
+  int casKt;
+};
+
 struct RouteCase {
   Look look;
   const char* plan;  // a file of kFlights, or with a clearance of kPlans
   double totalLb;    // the aircraft's weights at the gate
   double fuelLb;
   const Clearance* clearance = nullptr;
+  std::vector<SpeedLimit> speedLimits = {};
 };
 
 std::uint32_t Named(const std::vector<ProcedureOption>& options, std::string_view name) {
@@ -96,6 +105,36 @@ void ChooseClearance(Session& session, const Clearance& c) {
   }
   ASSERT_TRUE(ChooseApproach(fmc, Named(ListApproaches(destination), c.approach)));
   session.RunSeconds(1);
+}
+
+void LimitSpeeds(Session& session, const std::vector<SpeedLimit>& limits) {
+  if (limits.empty()) return;
+  corvela::FMC& fmc = *session.fmc();
+  session.RunSeconds(2);
+  for (const SpeedLimit& limit : limits) {
+    const RouteWaypoint& waypoint = fmc.waypoints[RouteIndexOf(fmc, limit.ident)];
+    RouteAnnotation note;
+    note.speedKind = routes::Constraint::kAtOrBelow;
+    note.speedKt = limit.casKt;
+    AnnotationsOf(fmc).SetConstraints(limit.ident, Position{waypoint.latitude, waypoint.longitude},
+                                      note);
+  }
+  session.RunSeconds(1);
+}
+
+// The flight log has each speed-constrained waypoint passed no faster than its constraint.
+void ExpectSpeedLimitsMet(const std::vector<FlightLogEntry>& log,
+                          const std::vector<SpeedLimit>& limits) {
+  for (const SpeedLimit& limit : limits) {
+    const FlightLogEntry* passed = nullptr;
+    for (const FlightLogEntry& entry : log) {
+      if (entry.event == FlightLogEvent::kWaypoint && entry.ident == limit.ident) passed = &entry;
+    }
+    ASSERT_NE(passed, nullptr) << limit.ident;
+    const double limitKt = TrueAirspeedFromCasKt(limit.casKt, passed->altitudeFt);
+    EXPECT_LE(passed->speedKt, limitKt + 1)
+        << limit.ident << " passed at " << passed->speedKt << " kt true, limit " << limitKt;
+  }
 }
 
 // What the pages say at the gate: the destination's time and fuel.
@@ -155,6 +194,8 @@ void FlyAndCompare(const RouteCase& c) {
     ChooseClearance(session, *c.clearance);
     if (::testing::Test::HasFatalFailure()) return;
   }
+  LimitSpeeds(session, c.speedLimits);
+  if (::testing::Test::HasFatalFailure()) return;
   Aircraft& aircraft = session.host().aircraft();
   aircraft.fuelWeightLb = c.fuelLb;
   aircraft.zeroFuelWeightLb = c.totalLb - c.fuelLb;
@@ -205,6 +246,7 @@ void FlyAndCompare(const RouteCase& c) {
         << entry.ident << " flown " << entry.altitudeFt << " predicted " << at.altitudeFt;
     if (std::fabs(error) > std::fabs(worstAltitudeFt)) worstAltitudeFt = error;
   }
+  ExpectSpeedLimitsMet(log, c.speedLimits);
   std::printf(
       "%s %s: flown %.1f min, touchdown %+.1f min from the page's %02d%02d, fuel %.0f lb "
       "(%+.0f lb, %+.2f %%), descent started %+.1f NM from the T/D, worst waypoint "
@@ -236,6 +278,19 @@ TEST(PredictionAccuracy, ClearancesWithProceduresFlyWhatTheFmcPredicts) {
       {Look::kAirbus, "ksea_kpdx_direct.pln", 150000, 30000, &kHarobTmbrs},
       {Look::kBoeing, "ksea_kpdx_direct.pln", 150000, 30000, &kElmaaHelns},
       {Look::kBoeing, "ksea_kpdx_direct.pln", 150000, 30000, &kHarobTmbrs},
+  };
+  for (const RouteCase& c : cases) FlyAndCompare(c);
+}
+
+// Speed constraints as procedures give them: one in the climb (up to BTG) and two in the
+// descent (from the deceleration before EHF, in the cruise, and a slower one before PDZ, the
+// last waypoint before the runway). The aircraft flies them as selected and passes each
+// waypoint no faster, and the predictions still agree with the flight.
+TEST(PredictionAccuracy, SpeedConstraintsAreFlownAsPredicted) {
+  const std::vector<SpeedLimit> limits = {{"BTG", 240}, {"EHF", 250}, {"PDZ", 230}};
+  const RouteCase cases[] = {
+      {Look::kAirbus, "KSEA-KLAX.pln", 150000, 30000, nullptr, limits},
+      {Look::kBoeing, "KSEA-KLAX.pln", 150000, 30000, nullptr, limits},
   };
   for (const RouteCase& c : cases) FlyAndCompare(c);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "flightplan/speed_schedule.h"
@@ -26,7 +27,10 @@ const PerformanceProfile& Boeing() {
 // Waypoints along the equator, `legNm` apart, the first and last at sea level.
 class StraightRoute {
  public:
-  StraightRoute(int count, double legNm) : waypoints_(count), windows_(count) {
+  StraightRoute(int count, double legNm)
+      : waypoints_(count),
+        windows_(count),
+        speedLimitsKt_(count, std::numeric_limits<double>::infinity()) {
     for (int i = 0; i < count; ++i) {
       waypoints_[i].longitude = i * legNm / kNmPerDegreeOnEquator;
       waypoints_[i].legDistance = i + 1 < count ? static_cast<float>(legNm) : 0.0f;
@@ -48,6 +52,11 @@ class StraightRoute {
     in.activeWaypointDistanceNm = waypoints_[0].legDistance;
   }
   AltitudeWindow& window(int i) { return windows_[i]; }
+  // An at or at or below speed constraint at waypoint i.
+  void LimitSpeed(int i, double casKt) {
+    speedLimitsKt_[i] = casKt;
+    in.speedLimitsKt = speedLimitsKt_.data();
+  }
   // Off the line, to the north: a fly-by turn there and at its neighbours.
   void Bend(int i, double northNm) { waypoints_[i].latitude = northNm / kNmPerDegreeOnEquator; }
   const RoutePredictions& Compute() {
@@ -63,6 +72,7 @@ class StraightRoute {
  private:
   std::vector<RouteWaypoint> waypoints_;
   std::vector<AltitudeWindow> windows_;
+  std::vector<double> speedLimitsKt_;
   ProfileWork work_;
   RoutePredictions out_;
 };
@@ -284,6 +294,71 @@ TEST(Predictions, ConstraintsShapeTheClimbAndTheDescent) {
       const double next = p.waypoints[c.waypoint + 1].altitudeFt;
       EXPECT_NEAR(next, DescendedFromFt(altitude, c.legNm), 100);
       EXPECT_GT(next, unconstrainedRoute.waypoints[c.waypoint + 1].altitudeFt + 1000);
+    }
+  }
+}
+
+// A speed constraint slows the legs it holds on and nothing before them: a climb's from the
+// take-off to its waypoint, a descent's from the deceleration before its waypoint to the
+// destination. The waypoint shows the constraint's speed; a constraint the schedule already
+// meets changes nothing.
+TEST(Predictions, SpeedConstraintsSlowTheLegsTheyHoldOn) {
+  struct Case {
+    const char* name;
+    int waypoint;
+    double casKt;  // infinite: no constraint
+    int laterFrom;  // waypoints before it keep their times; from it to laterTo they are later
+    int laterTo;
+    bool laterTopOfDescent = false;  // the path before the approach's last leg is steeper
+  };
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"no constraint", 3, kNone, 11, 10},
+      {"climb at or below 230 kt", 2, 230, 1, 2},
+      {"climb at or below 320 kt: above the schedule", 2, 320, 11, 10},
+      {"descent at or below 250 kt", 9, 250, 9, 10},
+      {"descent at or below 210 kt, before the top of descent", 8, 210, 8, 10, true},
+  };
+  StraightRoute free(11, 60);
+  const RoutePredictions base = free.Compute();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StraightRoute route(11, 60);
+    route.LimitSpeed(c.waypoint, c.casKt);
+    const RoutePredictions& p = route.Compute();
+    ASSERT_TRUE(p.valid);
+    for (int i = 1; i < 11; ++i) {
+      SCOPED_TRACE(i);
+      const double seconds = p.waypoints[i].utcSeconds - base.waypoints[i].utcSeconds;
+      if (i < c.laterFrom) {
+        EXPECT_NEAR(seconds, 0, 1e-6);
+        // The cruise is cut into other steps when the top of descent moves: ounces differ.
+        EXPECT_NEAR(p.waypoints[i].fuelLb, base.waypoints[i].fuelLb, 0.5);
+      } else if (i <= c.laterTo) {
+        EXPECT_GT(seconds, 1);
+      }
+    }
+    if (c.laterFrom > c.laterTo) {
+      EXPECT_NEAR(p.destinationFuelLb, base.destinationFuelLb, 1e-6);
+      EXPECT_DOUBLE_EQ(p.topOfDescent.distanceToDestinationNm,
+                       base.topOfDescent.distanceToDestinationNm);
+      continue;
+    }
+    // Slower, the aircraft comes down steeper: a descent's constraint moves the top of descent
+    // later (the approach's last leg keeps its fixed path).
+    if (c.laterTopOfDescent) {
+      EXPECT_LT(p.topOfDescent.distanceToDestinationNm,
+                base.topOfDescent.distanceToDestinationNm - 1);
+    }
+    EXPECT_NEAR(p.waypoints[c.waypoint].casKt, c.casKt, 1e-9);
+    EXPECT_FALSE(p.waypoints[c.waypoint].speedIsMach);
+    // The guidance selects a descent's speed before its waypoint, a climb's from the start.
+    const double from = p.speedSelectedFromNm[c.waypoint];
+    if (c.waypoint < 5) {
+      EXPECT_TRUE(std::isinf(from));
+    } else {
+      EXPECT_GT(from, p.waypoints[c.waypoint].distanceToDestinationNm);
+      EXPECT_LT(from, p.waypoints[c.waypoint].distanceToDestinationNm + 15);
     }
   }
 }

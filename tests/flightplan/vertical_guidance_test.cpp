@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "flightplan/speed_guidance.h"
 #include "flightplan/vertical_guidance.h"
 
 namespace corvela {
@@ -113,6 +114,56 @@ TEST(VerticalGuidance, WithoutConstraintsTheCruiseLevelThenTheApproachAltitude) 
   Route route;
   EXPECT_EQ(route.Guided(1, false), 35000);
   EXPECT_EQ(route.Guided(5, true), 1900);
+}
+
+// The speed the FMC selects for the speed constraints: a climb's until its waypoint is passed
+// (also in the turn after it is sequenced), a descent's from where the predictions start the
+// deceleration (without predictions, on the leg to it) to the destination; none holding, a speed
+// above the aircraft's schedules.
+TEST(SpeedGuidance, SelectsTheConstraintsWhereTheyHold) {
+  Route route;
+  std::vector<double> limitsKt(10, kNone);
+  limitsKt[2] = 250;  // climb
+  limitsKt[7] = 220;  // descent, 40 NM from the destination
+  std::vector<double> selectedFromNm(10, NAN);
+  selectedFromNm[2] = kNone;
+  selectedFromNm[7] = 50;
+  struct Case {
+    const char* name;
+    std::uint32_t active;
+    std::uint32_t passing;
+    double remainingNm;
+    bool predicted;
+    std::int32_t selectedKt;
+  };
+  const auto free = static_cast<std::int32_t>(kUnconstrainedSpeedKt);
+  const Case cases[] = {
+      {"climb, before the waypoint", 1, kNotPassing, 170, true, 250},
+      {"climb, in the turn at the waypoint", 3, 2, 139, true, 250},
+      {"climb, past the waypoint", 3, kNotPassing, 135, true, free},
+      {"descent, before the deceleration", 7, kNotPassing, 51, true, free},
+      {"descent, from the deceleration", 7, kNotPassing, 49, true, 220},
+      {"descent, past the waypoint", 8, kNotPassing, 30, true, 220},
+      {"descent without predictions, on the leg before", 6, kNotPassing, 70, false, free},
+      {"descent without predictions, on the leg to it", 7, kNotPassing, 55, false, 220},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpeedGuidanceInputs in;
+    in.waypoints = route.waypoints.data();
+    in.count = static_cast<std::uint32_t>(route.waypoints.size());
+    in.active = c.active;
+    in.passing = c.passing;
+    in.speedLimitsKt = limitsKt.data();
+    in.selectedFromNm = c.predicted ? selectedFromNm.data() : nullptr;
+    in.remainingNm = c.remainingNm;
+    EXPECT_EQ(GuidedSpeedKt(in), c.selectedKt);
+  }
+  // A route without speed constraints selects none.
+  SpeedGuidanceInputs none;
+  none.waypoints = route.waypoints.data();
+  none.count = static_cast<std::uint32_t>(route.waypoints.size());
+  EXPECT_EQ(GuidedSpeedKt(none), free);
 }
 
 }  // namespace
